@@ -1,0 +1,74 @@
+#pragma once
+// The one diagnosis: turns a client's register entry into a chart, in the fixed
+// order of the driver. The window and the command line both call diagnose();
+// nothing else computes a chart.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/MansionLookup.h"
+#include "engine/Messages.h"
+#include "engine/calendar/Tmandata.h"
+
+namespace zevavir {
+
+class Treki;
+
+struct CivilDate {
+    int year = 0;
+    int month = 0;  // [1, 12]
+    int day = 0;    // [1, 31]
+    bool operator==(const CivilDate&) const = default;
+};
+
+struct DiagnosisInput {
+    std::string name;        // 氏名, copied as it stands
+    std::string birth;       // 生年月日 text, e.g. "1959/5/7"
+    std::string sex;         // 性別 text: "男" -> 'M', other non-empty -> 'F'
+    std::string time;        // 時刻 text: one of the 13 time list items, or empty
+    int shownTimeIndex = 0;  // the item the time list shows; used as timeno when
+                             // the time text is none of the 13 items
+    CivilDate today;         // for nensa and age
+};
+
+// Effects on the person record and on the main window, each reported at the
+// step where the driver makes it, so a run that stops leaves exactly what the
+// earlier steps did.
+class DiagnosisObserver {
+public:
+    virtual ~DiagnosisObserver() = default;
+    // Step 3: select this time list item (a given double hour, or the
+    // conventional one for an unknown time).
+    virtual void timeSelected(int /*timeno*/) {}
+    // Steps 3.2 and 6: the birth date control gets this text back.
+    virtual void birthShown(const std::string& /*birthtext*/) {}
+    // Step 6: the `name` label.
+    virtual void nameLabelShown(const std::string& /*label*/) {}
+    // Step 14: the pillar labels.
+    virtual void pillarsShown(const std::string& /*kanlbl*/, const std::string& /*silbl*/,
+                              const std::string& /*zokanlbl*/) {}
+    // Step 15: the mansion number (0 when the date has no row).
+    virtual void mansionFound(int /*runa*/) {}
+    // Step 3 (時刻, unknown time only) and step 17 (CLASS .. RUNA, in order):
+    // a person record field and its new text.
+    virtual void personField(const std::string& /*field*/, const std::string& /*value*/) {}
+};
+
+struct DiagnosisResult {
+    bool completed = false;
+    std::vector<Message> messages;                                // in the order shown
+    std::optional<std::string> settledTime;                       // 時刻 written at step 3
+    std::string nameLabel, kanlbl, silbl, zokanlbl;               // as shown
+    std::vector<std::pair<std::string, std::string>> personFields;  // every person write, in order
+};
+
+// Runs steps 2 to 17 of the driver on `chart` (step 1, edit state, and step 17's
+// save belong to the caller, which owns the person record). `mansions` may be
+// null: then runa is 0 and no message is shown. Every message goes to
+// `messages` as it happens and is also kept in the result.
+DiagnosisResult diagnose(const DiagnosisInput& input, Tmandata& chart, Treki& reki,
+                         MansionLookup* mansions, Messages& messages,
+                         DiagnosisObserver* observer = nullptr);
+
+}  // namespace zevavir

@@ -1,0 +1,17 @@
+#pragma once
+// The lunar mansion of a date comes from the mansion table, which lives in the
+// storage layer; the engine only sees this interface.
+#include "engine/Messages.h"
+
+namespace zevavir {
+
+class MansionLookup {
+public:
+    virtual ~MansionLookup() = default;
+    // The mansion number (1..28, never 20) of the date, or 0 after showing
+    // "1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。"
+    // when the table has no row for it.
+    virtual int getruna(int year, int month, int day, Messages& messages) = 0;
+};
+
+}  // namespace zevavir
