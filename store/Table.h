@@ -1,0 +1,164 @@
+#pragma once
+// One table in its own SQLite database file, seen through a current row the way
+// the windows' bound controls and navigators expect it:
+//
+//  - state(): Inactive (closed), Browse, Edit (the current row is being
+//    changed) or Insert (a new row not yet stored).
+//  - first/prior/next/last move the current row in the current order; bof()
+//    and eof() tell that a move hit the first or the last row (both are true on
+//    an empty table). A move posts a pending edit; an inserted row nothing was
+//    typed into (no setValue changed a value) is dropped instead.
+//  - append() starts a new empty row in Insert state; edit() puts the current
+//    row into Edit state (on an empty table it appends); post() stores the
+//    pending row as one committed transaction (an explicit post stores even a
+//    blank inserted row); cancel() discards it; remove() deletes the current row
+//    (or abandons an inserted one) and lands on the next row, or the new last.
+//    remove() on an empty table does nothing.
+//  - value(field) / setValue(field, v): field names match without regard to
+//    case. setValue in Browse state enters Edit first. Text fields are checked
+//    at post: the JIS forms input methods type (〜 − ‖ ¢ £ ¬) become their code
+//    page 932 forms, and a value longer than the field's size in code page 932
+//    bytes, or with a character code page 932 cannot hold, is refused with a
+//    message naming the field; nothing of that post is stored.
+//  - findKey(key) goes to the row whose key (of the current index) equals key
+//    and answers false, staying put, when there is none; findNearest(key) goes
+//    to the first row in key order not less than key, or to the last row when
+//    every key is less. Secondary indexes compare without regard to (ASCII)
+//    case.
+//  - setIndex(name) switches the current order to a named secondary index;
+//    "" is the primary order (the primary key, or entry order without one).
+//
+// Every failure throws StoreError with a Japanese message. Every post runs in
+// its own transaction on a database opened with synchronous=FULL and a
+// write-ahead journal, so a crash or a power cut loses at most the post in
+// flight, never a half row. A second program on the same file waits up to five
+// seconds for a lock and then gets a message.
+#include <QHash>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include "store/Schema.h"
+#include "store/StoreError.h"
+
+namespace zevavir::store {
+
+enum class State { Inactive, Browse, Edit, Insert };
+
+class Table : public QObject {
+    Q_OBJECT
+public:
+    explicit Table(Schema schema, QObject* parent = nullptr);
+    ~Table() override;  // closes, discarding a pending row it cannot post
+
+    const Schema& schema() const { return m_schema; }
+
+    // Opens programFolder/folder/tableName (which must exist: see
+    // ensureTables), checks its layout, ensures the schema's secondary
+    // indexes, and lands on the first row in Browse state.
+    void open(const QString& programFolder, const QString& folder, const QString& tableName);
+    void open(const QString& filePath);
+    // Posts a pending change (as a move would), then closes.
+    void close();
+    bool isOpen() const { return m_state != State::Inactive; }
+    QString filePath() const { return m_path; }
+    // "folder/tableName" as the messages name the table.
+    QString displayName() const { return m_displayName; }
+
+    State state() const { return m_state; }
+
+    // --- moving -----------------------------------------------------------
+    void first();
+    void prior();
+    void next();
+    void last();
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    bool isEmpty() const;
+    int recordCount() const;   // rows stored (an unposted inserted row not counted)
+    int recNo() const;         // 0-based position of the current row in the current order; -1 none
+    void moveTo(int position); // go to the row at this position (grids); clamped
+    // A stored row's identity (the SQLite rowid); 0 when there is no stored current row.
+    qint64 bookmark() const;
+    bool gotoBookmark(qint64 bookmark);
+
+    // --- editing ----------------------------------------------------------
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    bool isModified() const { return m_modified; }
+
+    // --- fields -----------------------------------------------------------
+    int fieldIndex(const QString& field) const;  // case-insensitive; -1 when unknown
+    QVariant value(const QString& field) const;  // throws on an unknown field or a closed table
+    QVariant value(int fieldIndex) const;
+    QString text(const QString& field) const;    // value as display text ("" for none)
+    void setValue(const QString& field, const QVariant& value);
+
+    // --- keys and orders --------------------------------------------------
+    bool findKey(const QVariant& key);
+    void findNearest(const QVariant& key);
+    void setIndex(const QString& indexName);     // "" = primary order
+    QString indexName() const { return m_indexName; }
+    QStringList indexNames() const;              // the secondary indexes in the file
+    // Makes sure a case-insensitive single-field secondary index exists.
+    void ensureIndex(const QString& indexName, const QString& field);
+
+    // Rows of the current order from position `from` (at most `count`), each
+    // as bookmark + field values in schema order. For grids; no cursor move.
+    struct Row {
+        qint64 bookmark = 0;
+        QVector<QVariant> values;
+    };
+    QVector<Row> rows(int from, int count) const;
+
+signals:
+    void currentChanged();                        // another row became current (or none)
+    void stateChanged(zevavir::store::State state);
+    void valueChanged(const QString& field);      // a field of the current row changed (setValue)
+    void contentChanged();                        // rows were added, removed, changed or reordered
+
+protected:
+    QSqlDatabase database() const;
+
+private:
+    struct OrderKey;
+    void requireOpen() const;
+    void checkBrowseMode();              // post or drop a pending row before a move
+    bool loadRow(QSqlQuery& q);          // current row := the query's row
+    void setNoRow();
+    void setState(State s);
+    QSqlQuery& prepared(const QString& sql) const;
+    void exec(QSqlQuery& q) const;
+    void execSql(const QString& sql) const;
+    QString orderColumnSql() const;      // "" for rowid orders
+    QString selectSql() const;
+    bool stepFrom(bool forward, bool inclusive);
+    void locateAfterChange(qint64 rowid);
+    QVector<QVariant> checkedBuffer() const;
+    void invalidateCounts();
+    StoreError sqlError(const QSqlError& e) const;
+
+    Schema m_schema;
+    QString m_path, m_displayName, m_connection;
+    State m_state = State::Inactive;
+    QString m_indexName;           // "" primary
+    int m_orderField = -1;         // field of the current order; -1 entry order (rowid)
+    bool m_orderNoCase = false;
+    qint64 m_rowid = 0;            // 0: no stored current row
+    QVector<QVariant> m_row;       // stored values of the current row
+    QVector<QVariant> m_buffer;    // values being edited (Edit, Insert)
+    bool m_modified = false;
+    bool m_bof = true, m_eof = true;
+    mutable int m_count = -1;      // cached; -1 unknown
+    mutable int m_recNo = -1;      // cached; -1 unknown
+    mutable QHash<QString, QSqlQuery*> m_queries;
+};
+
+}  // namespace zevavir::store
