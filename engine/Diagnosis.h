@@ -9,18 +9,12 @@
 
 #include "engine/MansionLookup.h"
 #include "engine/Messages.h"
+#include "engine/calendar/CivilDate.h"
 #include "engine/calendar/Tmandata.h"
 
 namespace zevavir {
 
 class Treki;
-
-struct CivilDate {
-    int year = 0;
-    int month = 0;  // [1, 12]
-    int day = 0;    // [1, 31]
-    bool operator==(const CivilDate&) const = default;
-};
 
 struct DiagnosisInput {
     std::string name;        // 氏名, copied as it stands

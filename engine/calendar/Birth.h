@@ -1,0 +1,20 @@
+#pragma once
+// The birth date text of a client: parsed and checked into the chart record.
+#include <string>
+
+#include "engine/Messages.h"
+#include "engine/calendar/CivilDate.h"
+#include "engine/calendar/Tmandata.h"
+
+namespace zevavir {
+
+// True when `text` ("1959/5/7") is a usable birth date; then birthtext, year,
+// month, day, nensa and age are set (ages relative to `today`). False after
+// showing why; year, month and day keep their earlier values.
+bool setbirth(Tmandata& chart, const std::string& text, const CivilDate& today,
+              Messages& messages);
+
+// mmdd := month * 100 + day.
+void setmmdd(Tmandata& chart);
+
+}  // namespace zevavir
