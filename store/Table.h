@@ -104,6 +104,10 @@ public:
     // --- keys and orders --------------------------------------------------
     bool findKey(const QVariant& key);
     void findNearest(const QVariant& key);
+    // The first row in the current order whose fields equal the values exactly
+    // (binary comparison, no index needed); stays put and answers false when
+    // no row matches.
+    bool locate(const QStringList& fields, const QVariantList& values);
     void setIndex(const QString& indexName);     // "" = primary order
     QString indexName() const { return m_indexName; }
     QStringList indexNames() const;              // the secondary indexes in the file
@@ -128,20 +132,19 @@ protected:
     QSqlDatabase database() const;
 
 private:
-    struct OrderKey;
     void requireOpen() const;
     void checkBrowseMode();              // post or drop a pending row before a move
-    bool loadRow(QSqlQuery& q);          // current row := the query's row
+    bool loadRow(QSqlQuery& q);          // current row := the query's next row
     void setNoRow();
     void setState(State s);
     QSqlQuery& prepared(const QString& sql) const;
     void exec(QSqlQuery& q) const;
     void execSql(const QString& sql) const;
-    QString orderColumnSql() const;      // "" for rowid orders
     QString selectSql() const;
-    bool stepFrom(bool forward, bool inclusive);
-    void locateAfterChange(qint64 rowid);
-    QVector<QVariant> checkedBuffer() const;
+    QString orderColumnSql() const;      // "" for entry order (rowid)
+    QString orderBySql(bool forward) const;
+    bool step(bool forward);             // to the neighbouring row in the current order
+    bool moveToEnd(bool toFirst);
     void invalidateCounts();
     StoreError sqlError(const QSqlError& e) const;
 
@@ -158,6 +161,7 @@ private:
     bool m_bof = true, m_eof = true;
     mutable int m_count = -1;      // cached; -1 unknown
     mutable int m_recNo = -1;      // cached; -1 unknown
+    QHash<QString, int> m_indexFields;  // lower-case index name -> field
     mutable QHash<QString, QSqlQuery*> m_queries;
 };
 

@@ -1,0 +1,38 @@
+#include "store/TextTable.h"
+
+#include "store/TableFiles.h"
+
+namespace zevavir::store {
+
+Schema textSchema() {
+    Schema s;
+    s.sqlName = QStringLiteral("bunsyo");
+    s.fields = {
+        Field{QStringLiteral("No"), FieldType::SmallInt, 0, {}},
+        Field{QStringLiteral("Key1"), FieldType::Text, 20, {}},
+        Field{QStringLiteral("key2"), FieldType::Text, 20, {}},
+        Field{QStringLiteral("key3"), FieldType::Text, 20, {}},
+        Field{QStringLiteral("key4"), FieldType::Text, 20, {}},
+        Field{QStringLiteral("memo"), FieldType::Memo, 0, {}},
+        Field{QStringLiteral("memo2"), FieldType::Memo, 0, {}},
+    };
+    return s;
+}
+
+TextTable::TextTable(QObject* parent) : Table(textSchema(), parent) {}
+
+void TextTable::openIn(const QString& programFolder, const QString& folder) {
+    open(programFolder, folder, textLocation().tableName);
+}
+
+std::optional<QString> TextTable::find(const QString& key1, const QString& key2) {
+    // The first row in the table's order whose keys are exactly these (no case
+    // or width folding: the keys are spelled by the programs that ask). Without
+    // a match the table ends on its last row, as a walk to the end would.
+    if (locate({QStringLiteral("Key1"), QStringLiteral("key2")}, {key1, key2}))
+        return value(QStringLiteral("memo")).toString();
+    last();
+    return std::nullopt;
+}
+
+}  // namespace zevavir::store
