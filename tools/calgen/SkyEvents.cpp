@@ -1,0 +1,107 @@
+#include "SkyEvents.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "ApparentLongitude.h"
+#include "CivilDate.h"
+#include "DeltaT.h"
+
+namespace zevavir::calgen {
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kJstOffsetDays = 9.0 / 24.0;
+constexpr double kMeanSolarRate = 360.0 / 365.2422;      // degrees per day
+constexpr double kMeanElongationRate = 360.0 / 29.530589;  // degrees per day
+constexpr double kSynodicMonth = 29.530588861;
+// A known mean new moon (TT), to number the lunations from.
+constexpr double kMeanNewMoonEpoch = 2451550.09766;
+constexpr double kToleranceDays = 1e-8;  // about 1 ms
+
+double decimalYear(double jd) { return 2000.0 + (jd - 2451545.0) / 365.2425; }
+
+// Secant search for a zero of an angle difference that grows at about
+// `rate` degrees per day; the first step uses that rate, later ones the
+// secant through the last two points.
+template <typename AngleDiff>
+double findZero(AngleDiff diff, double t0, double rate, const char* what) {
+    double f0 = diff(t0);
+    double t1 = t0 - f0 / rate;
+    double f1 = diff(t1);
+    for (int i = 0; i < 50; ++i) {
+        if (std::fabs(t1 - t0) < kToleranceDays || f1 == 0.0) return t1;
+        const double slope = (f1 - f0) / (t1 - t0);
+        // A slope far from the expected rate means the points straddle a
+        // wrap-around; fall back to the mean rate for this step.
+        const double useSlope = (slope > 0.2 * rate && slope < 5 * rate) ? slope : rate;
+        const double t2 = t1 - f1 / useSlope;
+        t0 = t1;
+        f0 = f1;
+        t1 = t2;
+        f1 = diff(t1);
+    }
+    throw std::runtime_error(std::string("no convergence searching ") + what);
+}
+
+}  // namespace
+
+JstMoment toJst(double jdTT) {
+    const double jdUT = jdTT - deltaTSeconds(decimalYear(jdTT)) / kSecondsPerDay;
+    const double daysJst = jdUT - kJulianDateOfDay0 + kJstOffsetDays;
+    const double day = std::floor(daysJst);
+    double seconds = (daysJst - day) * kSecondsPerDay;
+    if (seconds >= kSecondsPerDay) seconds = kSecondsPerDay - 1e-6;
+    return {static_cast<int64_t>(day), seconds};
+}
+
+double fromJst(int64_t day, double secondsOfDay) {
+    const double jdUT = static_cast<double>(day) + secondsOfDay / kSecondsPerDay + kJulianDateOfDay0 - kJstOffsetDays;
+    // ΔT changes by under a second a year: one refinement is exact enough.
+    return jdUT + deltaTSeconds(decimalYear(jdUT)) / kSecondsPerDay;
+}
+
+double findSolarLongitude(double targetDeg, double jdGuessTT) {
+    return findZero([&](double t) { return wrapDegrees180(apparentSolarLongitude(t) - targetDeg); }, jdGuessTT,
+                    kMeanSolarRate, "a solar longitude");
+}
+
+double findNewMoon(double jdGuessTT) {
+    return findZero(
+        [](double t) { return wrapDegrees180(apparentLunarLongitude(t) - apparentSolarLongitude(t)); }, jdGuessTT,
+        kMeanElongationRate, "a new moon");
+}
+
+std::vector<SolarTerm> solarTermsBetween(int64_t firstDay, int64_t lastDay) {
+    std::vector<SolarTerm> terms;
+    // Start half a month early at the nearest multiple of 15 degrees.
+    double t = fromJst(firstDay, 0) - 16.0;
+    double lon = std::floor(apparentSolarLongitude(t) / 15.0 + 1.0) * 15.0;
+    t += wrapDegrees180(lon - apparentSolarLongitude(t)) / kMeanSolarRate;
+    for (;;) {
+        const int target = static_cast<int>(std::lround(lon)) % 360;
+        t = findSolarLongitude(target, t);
+        const int64_t day = toJst(t).day;
+        if (day > lastDay) break;
+        if (day >= firstDay) terms.push_back({target, t});
+        lon = target + 15.0;
+        t += 15.0 / kMeanSolarRate;
+    }
+    return terms;
+}
+
+std::vector<double> newMoonsBetween(int64_t firstDay, int64_t lastDay) {
+    std::vector<double> moons;
+    const double start = fromJst(firstDay, 0) - kSynodicMonth;
+    auto k = static_cast<long>(std::floor((start - kMeanNewMoonEpoch) / kSynodicMonth));
+    for (;; ++k) {
+        const double t = findNewMoon(kMeanNewMoonEpoch + kSynodicMonth * static_cast<double>(k));
+        const int64_t day = toJst(t).day;
+        if (day > lastDay) break;
+        if (day >= firstDay) moons.push_back(t);
+    }
+    return moons;
+}
+
+}  // namespace zevavir::calgen
