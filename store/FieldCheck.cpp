@@ -11,6 +11,14 @@ bool isBlank(const QVariant& v) {
     return v.isNull() || !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
 }
 
+// A null QString binds as SQL NULL; blank text is stored as the empty string.
+QString textOf(const QVariant& v) {
+    QString s = v.toString();
+    if (s.isNull())
+        s = QStringLiteral("");
+    return s;
+}
+
 QString refused(const Field& field, const QString& why) {
     return QStringLiteral("「%1」%2 この内容は登録しませんでした。").arg(field.name, why);
 }
@@ -46,7 +54,7 @@ QVariant blankValue(const Field& field) {
     case FieldType::Integer: return qlonglong(0);
     case FieldType::Float: return 0.0;
     case FieldType::Text:
-    case FieldType::Memo: return QString(u""_qs);
+    case FieldType::Memo: return QStringLiteral("");
     }
     return {};
 }
@@ -80,7 +88,7 @@ QVariant checkedValue(const Field& field, const QVariant& value) {
         break;
     }
     case FieldType::Text: {
-        const QString text = cp932::mapJisForms(value.isNull() ? QString() : value.toString());
+        const QString text = cp932::mapJisForms(textOf(value));
         const std::optional<QByteArray> bytes = cp932::encode(text);
         if (!bytes) {
             const QString bad = cp932::firstUnencodable(text).value_or(QString());
@@ -96,7 +104,7 @@ QVariant checkedValue(const Field& field, const QVariant& value) {
         break;
     }
     case FieldType::Memo:
-        out = value.isNull() ? QString(u""_qs) : value.toString();
+        out = textOf(value);
         break;
     }
     if (field.check) {
