@@ -1,0 +1,127 @@
+#include "cli/DiagnoseCommand.h"
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/ChartJson.h"
+#include "cli/MansionSource.h"
+#include "cli/ProgramFolder.h"
+#include "engine/Diagnosis.h"
+#include "engine/calendar/HourPillar.h"
+#include "engine/calendar/TextCut.h"
+#include "engine/calendar/manrekiu.h"
+
+namespace zevavir::cli {
+
+namespace {
+
+const char* const kUsage =
+    "使い方: zevavir diagnose --birth 生年月日 --sex 性別 [--time 時刻] [--name 氏名]\n"
+    "        [--today YYYY/MM/DD] [--print-year YYYY] [--home フォルダ] [--json]\n"
+    "  --birth       生年月日（例 1959/5/7）\n"
+    "  --sex         性別（「男」は男性、それ以外は女性）\n"
+    "  --time        時刻: 23:00-01:00, 01:00-03:00, ... 21:00-23:00, 不明の場合（省略時は不明）\n"
+    "  --name        氏名\n"
+    "  --today       年齢を数える日（省略時は今日）\n"
+    "  --print-year  運のリズムの開始年（省略時は今日の年）\n"
+    "  --home        万年暦データ（YYYY.eto）のあるプログラムフォルダ（省略時は実行ファイルのフォルダ）\n"
+    "  --json        結果を JSON で出力\n";
+
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "%s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+std::optional<CivilDate> parseDate(std::string_view text) {
+    const auto s1 = text.find('/');
+    const auto s2 = s1 == std::string_view::npos ? s1 : text.find('/', s1 + 1);
+    if (s2 == std::string_view::npos) return std::nullopt;
+    CivilDate d;
+    if (!toInt(text.substr(0, s1), d.year) || !toInt(text.substr(s1 + 1, s2 - s1 - 1), d.month) ||
+        !toInt(text.substr(s2 + 1), d.day))
+        return std::nullopt;
+    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) return std::nullopt;
+    return d;
+}
+
+CivilDate localToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+}  // namespace
+
+int runDiagnose(int argc, char** argv) {
+    static const std::string_view valued[] = {"--birth", "--sex",        "--time", "--name",
+                                              "--today", "--print-year", "--home"};
+    std::map<std::string, std::string> opts;
+    bool json = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--json") {
+            json = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        std::string_view name = arg, value;
+        bool hasValue = false;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            hasValue = true;
+        }
+        bool known = false;
+        for (auto v : valued) known = known || v == name;
+        if (!known) return usageError("不明なオプションです: " + std::string(arg));
+        if (!hasValue) {
+            if (i + 1 >= argc) return usageError(std::string(name) + " の値がありません");
+            value = argv[++i];
+        }
+        opts[std::string(name)] = std::string(value);
+    }
+    if (!opts.count("--birth")) return usageError("--birth を指定して下さい");
+    if (!opts.count("--sex")) return usageError("--sex を指定して下さい");
+
+    DiagnosisInput input;
+    input.birth = opts["--birth"];
+    input.sex = opts["--sex"];
+    input.name = opts["--name"];
+    input.time = opts["--time"];
+    // A time that is none of the list items would silently count as unknown;
+    // on the command line that is more likely a typing slip.
+    if (!input.time.empty() && timeItemIndex(input.time) < 0)
+        return usageError("--time は時刻の一覧の項目で指定して下さい: " + input.time);
+    input.shownTimeIndex = kUnknownTime;
+
+    input.today = localToday();
+    if (opts.count("--today")) {
+        const auto d = parseDate(opts["--today"]);
+        if (!d) return usageError("--today は YYYY/MM/DD で指定して下さい: " + opts["--today"]);
+        input.today = *d;
+    }
+    int printYear = input.today.year;
+    if (opts.count("--print-year") && (!toInt(opts["--print-year"], printYear) || printYear < 1))
+        return usageError("--print-year は西暦の年で指定して下さい: " + opts["--print-year"]);
+
+    const std::string home = opts.count("--home") ? opts["--home"] : executableFolder();
+    Treki reki(home);
+    auto mansions = openMansionSource(home);
+    Tmandata chart;
+    RecordingMessages messages;
+    const DiagnosisResult result = diagnose(input, chart, reki, mansions.get(), messages);
+
+    const std::string out = json ? chartJson(chart, result, printYear) : chartSummary(chart, result);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return result.completed ? 0 : 1;
+}
+
+}  // namespace zevavir::cli

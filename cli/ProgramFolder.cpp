@@ -1,0 +1,15 @@
+#include "cli/ProgramFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace zevavir::cli {
+
+std::string executableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || !exe.has_parent_path()) return ".";
+    return exe.parent_path().string();
+}
+
+}  // namespace zevavir::cli
