@@ -13,11 +13,9 @@ namespace {
 // encode) and is strict: anything it cannot hold sets the error flag.
 constexpr const char* kName = "windows-31j";
 
-QStringEncoder makeEncoder() {
-    QStringEncoder encoder(kName);
+void requireConverter(const QStringEncoder& encoder) {
     if (!encoder.isValid())
         throw StoreError(QStringLiteral("文字コード（CP932）の変換が使えません。Qt を ICU 付きで導入して下さい。"));
-    return encoder;
 }
 
 }  // namespace
@@ -39,7 +37,8 @@ QString mapJisForms(const QString& text) {
 }
 
 std::optional<QByteArray> encode(const QString& text) {
-    QStringEncoder encoder = makeEncoder();
+    QStringEncoder encoder(kName);
+    requireConverter(encoder);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return std::nullopt;
@@ -50,8 +49,10 @@ std::optional<QString> firstUnencodable(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype len = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
         const QString piece = text.mid(i, len);
-        QStringEncoder encoder = makeEncoder();
-        (void)encoder.encode(piece);
+        QStringEncoder encoder(kName);
+        requireConverter(encoder);
+        const QByteArray bytes = encoder.encode(piece);  // the conversion runs when the result is taken
+        (void)bytes;
         if (encoder.hasError())
             return piece;
         i += len - 1;

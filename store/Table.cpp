@@ -75,7 +75,7 @@ void Table::open(const QString& filePath) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(filePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
         if (!db.open()) {
             const QString why = db.lastError().text();
             db = QSqlDatabase();
@@ -108,7 +108,7 @@ void Table::open(const QString& filePath) {
             throw sqlError(pragma.lastError());
         pragma.finish();
         execSql(QStringLiteral("PRAGMA synchronous=FULL"));
-        execSql(QStringLiteral("PRAGMA busy_timeout=5000"));
+        execSql(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
 
         m_indexFields.clear();
         for (const IndexDef& index : m_schema.indexes)
@@ -148,6 +148,19 @@ void Table::close() {
     setState(State::Inactive);
     emit currentChanged();
     emit contentChanged();
+}
+
+Table::Durability Table::durability() const {
+    requireOpen();
+    Durability d;
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next())
+        d.journalMode = q.value(0).toString();
+    if (q.exec(QStringLiteral("PRAGMA synchronous")) && q.next())
+        d.synchronous = q.value(0).toInt();
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+        d.busyTimeoutMs = q.value(0).toInt();
+    return d;
 }
 
 // --- SQL helpers -------------------------------------------------------------

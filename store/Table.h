@@ -71,6 +71,17 @@ public:
 
     State state() const { return m_state; }
 
+    // How long a post waits for another program's lock before it gives up with
+    // a message (default 5000 ms). Takes effect at the next open().
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    // The settings the open connection runs with, as SQLite reports them.
+    struct Durability {
+        QString journalMode;  // "wal"
+        int synchronous = 0;  // 2 = FULL
+        int busyTimeoutMs = 0;
+    };
+    Durability durability() const;
+
     // --- moving -----------------------------------------------------------
     void first();
     void prior();
@@ -158,6 +169,7 @@ private:
     QVector<QVariant> m_row;       // stored values of the current row
     QVector<QVariant> m_buffer;    // values being edited (Edit, Insert)
     bool m_modified = false;
+    int m_busyTimeoutMs = 5000;
     bool m_bof = true, m_eof = true;
     mutable int m_count = -1;      // cached; -1 unknown
     mutable int m_recNo = -1;      // cached; -1 unknown
