@@ -1,0 +1,494 @@
+#include "app/MainUnit1.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include "app/FieldBinding.h"
+#include "app/PersonGrid.h"
+#include "app/ProgramContext.h"
+#include "app/TimeList.h"
+#include "app/WidgetMessages.h"
+#include "engine/Diagnosis.h"
+#include "store/MansionTable.h"
+#include "store/Table.h"
+#include "widgets/ButtonArt.h"
+#include "widgets/ImageButton.h"
+#include "widgets/MailLinkLabel.h"
+#include "widgets/ShadowLabel.h"
+#include "widgets/ShapeButton.h"
+
+namespace zevavir {
+
+namespace {
+
+QLabel* plainLabel(const QString& text, QRect r, const QString& style, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(r);
+    l->setStyleSheet(style);
+    return l;
+}
+
+const QString kCaptionStyle = QStringLiteral("color: #ffff66; font-size: 13px; font-weight: bold;");
+const QString kEditStyle = QStringLiteral("background: white; color: black; font-size: 14px;");
+
+// What the diagnosis reports, applied to this window and the current row at
+// the step where it happens.
+class WindowEffects : public DiagnosisObserver {
+public:
+    WindowEffects(Form1& w, store::Table& t) : w_(w), t_(t) {}
+
+    void timeSelected(int timeno) override
+    {
+        // 時刻 is written by personField() when the driver settles it; the
+        // selection itself must not write the row a second time.
+        const QSignalBlocker block(w_.timeb);
+        w_.timeb->setCurrentIndex(timeno);
+    }
+    void birthShown(const std::string& text) override
+    {
+        w_.birthday->setText(QString::fromStdString(text));
+    }
+    void nameLabelShown(const std::string& label) override
+    {
+        w_.name->setText(QString::fromStdString(label));
+    }
+    void pillarsShown(const std::string& kan, const std::string& si, const std::string& zokan) override
+    {
+        w_.kanlbl->setText(QString::fromStdString(kan));
+        w_.silbl->setText(QString::fromStdString(si));
+        w_.zokanlbl->setText(QString::fromStdString(zokan));
+    }
+    void personField(const std::string& field, const std::string& value) override
+    {
+        if (error)
+            return;
+        const QString f = QString::fromStdString(field);
+        const QString v = QString::fromStdString(value);
+        try {
+            if (f.compare(QLatin1String("RUNA"), Qt::CaseInsensitive) == 0)
+                t_.setValue(f, v.toInt());
+            else
+                t_.setValue(f, v);
+        } catch (const store::StoreError& e) {
+            error = e.message();
+        }
+    }
+
+    std::optional<QString> error;
+
+private:
+    Form1& w_;
+    store::Table& t_;
+};
+
+}  // namespace
+
+QString Form1::supportAddress()
+{
+    return QStringLiteral("support@kairon.example.jp");
+}
+
+ImageButton* Form1::imageButton(const QString& objectName, const QString& fileStem,
+                                const QString& accessible, QRect where)
+{
+    auto* b = new ImageButton(this);
+    b->setObjectName(objectName);
+    const QString normal = fileStem + QStringLiteral(".bmp");
+    const QString pressed = fileStem + QStringLiteral("_.bmp");
+    b->setPictureFiles(ctx_.path(QStringLiteral("BTN/") + normal), ctx_.path(QStringLiteral("BTN/") + pressed));
+    // The first look is drawn by the same code that writes the BTN files.
+    b->setPicture(QPixmap::fromImage(drawButtonPicture(normal)));
+    b->setGeometry(where);
+    b->setAccessibleName(accessible);
+    b->setToolTip(accessible);
+    connect(b, &ImageButton::pictureMissing, this, [this](const QString& file) {
+        showMessage(*ctx_.messages,
+                    QStringLiteral("ファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(file)));
+    });
+    return b;
+}
+
+Form1::Form1(ProgramContext& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(ctx)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kaironのzevavir"));
+    setAccessibleName(windowTitle());
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    titleText = new ShadowLabel(QStringLiteral("イベント・業務用　Kaironのzevavir"), this);
+    QFont tf = titleText->font();
+    tf.setPixelSize(28);
+    tf.setBold(true);
+    titleText->setFont(tf);
+    titleText->setTextColor(QColor(0xff, 0xcc, 0x00));
+    titleText->setShadowColor(QColor(0x80, 0x30, 0x00));
+    titleText->setShadowOffset(3);
+    titleText->setGeometry(10, 4, 600, 42);
+
+    versionLabel = plainLabel(QStringLiteral("2003/08/30　Version"), QRect(626, 18, 160, 20),
+                              QStringLiteral("color: #c0c0c0; font-size: 12px;"), this);
+    versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    name = plainLabel(QStringLiteral("氏名"), QRect(12, 50, 520, 26),
+                      QStringLiteral("color: #80ffff; font-size: 16px; font-weight: bold;"), this);
+    name->setAccessibleName(QStringLiteral("診断した人"));
+
+    auto* simeiCaption = plainLabel(QStringLiteral("氏 名"), QRect(12, 80, 170, 18), kCaptionStyle, this);
+    auto* birthCaption = plainLabel(QStringLiteral("生年月日"), QRect(192, 80, 110, 18), kCaptionStyle, this);
+    auto* sexCaption = plainLabel(QStringLiteral("性別"), QRect(312, 80, 60, 18), kCaptionStyle, this);
+
+    simei = new QLineEdit(this);
+    simei->setObjectName(QStringLiteral("simei"));
+    simei->setGeometry(12, 100, 170, 28);
+    simei->setStyleSheet(kEditStyle);
+    simei->setAccessibleName(QStringLiteral("氏名"));
+    simeiCaption->setBuddy(simei);
+
+    birthday = new QLineEdit(this);
+    birthday->setObjectName(QStringLiteral("birthday"));
+    birthday->setGeometry(192, 100, 110, 28);
+    birthday->setStyleSheet(kEditStyle);
+    birthday->setAccessibleName(QStringLiteral("生年月日"));
+    // Dates are typed in half-width digits: no input method here.
+    birthday->setAttribute(Qt::WA_InputMethodEnabled, false);
+    birthCaption->setBuddy(birthday);
+
+    sex = new QComboBox(this);
+    sex->setObjectName(QStringLiteral("sex"));
+    sex->addItems({QStringLiteral("男"), QStringLiteral("女")});
+    sex->setCurrentIndex(-1);
+    sex->setGeometry(312, 100, 60, 28);
+    sex->setAccessibleName(QStringLiteral("性別"));
+    sexCaption->setBuddy(sex);
+
+    timeb = new QComboBox(this);
+    timeb->setObjectName(QStringLiteral("timeb"));
+    timeb->setEditable(true);
+    timeb->setInsertPolicy(QComboBox::NoInsert);
+    timeb->addItems(timeItems());
+    timeb->setCurrentIndex(-1);
+    timeb->setGeometry(382, 100, 140, 28);
+    timeb->setMaxVisibleItems(13);
+    timeb->setAccessibleName(QStringLiteral("生まれた時刻"));
+    timeb->setToolTip(QStringLiteral("生まれた時刻"));
+
+    okbtn = imageButton(QStringLiteral("okbtn"), QStringLiteral("sindan"), QStringLiteral("診断"),
+                        QRect(540, 80, 120, 48));
+    gonnew = new ShapeButton(QStringLiteral("新規入力"), this);
+    gonnew->setObjectName(QStringLiteral("gonnew"));
+    gonnew->setGeometry(672, 86, 108, 36);
+    QFont nf = gonnew->font();
+    nf.setPixelSize(15);
+    nf.setBold(true);
+    gonnew->setFont(nf);
+    gonnew->setColors(QColor(0x00, 0x66, 0x33), Qt::white, QColor(0x66, 0xff, 0x99), Qt::black);
+
+    DBGrid1 = new PersonGrid(ctx_.person, ctx_.messages, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(12, 138, 516, 300);
+
+    // The pillars of the last diagnosis, with the vertical caption beside them.
+    auto* calendarCaption = new ShadowLabel(QStringLiteral("生日の暦"), this);
+    QFont cf = calendarCaption->font();
+    cf.setPixelSize(15);
+    cf.setBold(true);
+    calendarCaption->setFont(cf);
+    calendarCaption->setVertical(true);
+    calendarCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    calendarCaption->setTextColor(QColor(0xff, 0x99, 0xcc));
+    calendarCaption->setGeometry(542, 142, 24, 96);
+
+    const QString pillarStyle = QStringLiteral("color: white; background: #202040; font-size: 30px; "
+                                               "font-weight: bold; padding-left: 6px;");
+    kanlbl = plainLabel(QString(), QRect(572, 140, 208, 44), pillarStyle, this);
+    kanlbl->setObjectName(QStringLiteral("kanlbl"));
+    kanlbl->setToolTip(QStringLiteral("十干です"));
+    kanlbl->setAccessibleName(QStringLiteral("十干"));
+    kanlbl->setAccessibleDescription(QStringLiteral("十干です"));
+    silbl = plainLabel(QString(), QRect(572, 188, 208, 44), pillarStyle, this);
+    silbl->setObjectName(QStringLiteral("silbl"));
+    silbl->setToolTip(QStringLiteral("十二支です"));
+    silbl->setAccessibleName(QStringLiteral("十二支"));
+    silbl->setAccessibleDescription(QStringLiteral("十二支です"));
+    zokanlbl = plainLabel(QString(), QRect(572, 236, 208, 26),
+                          QStringLiteral("color: #ffcc66; font-size: 18px; font-weight: bold; padding-left: 6px;"),
+                          this);
+    zokanlbl->setObjectName(QStringLiteral("zokanlbl"));
+    zokanlbl->setToolTip(QStringLiteral("五季の蔵干です。教科書でいう月支蔵干ではありません。"));
+    zokanlbl->setAccessibleName(QStringLiteral("蔵干"));
+    zokanlbl->setAccessibleDescription(zokanlbl->toolTip());
+
+    auto* memoCaption = plainLabel(QStringLiteral("メモ欄（自由に入力して登録ボタン押下）"), QRect(542, 270, 240, 18),
+                                   QStringLiteral("color: #ffff66; font-size: 12px;"), this);
+    DBMemo1 = new QPlainTextEdit(this);
+    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1->setGeometry(542, 290, 238, 148);
+    DBMemo1->setStyleSheet(kEditStyle);
+    DBMemo1->setAccessibleName(QStringLiteral("メモ"));
+    DBMemo1->setTabChangesFocus(true);
+    memoCaption->setBuddy(DBMemo1);
+
+    auto* whoCaption = plainLabel(QStringLiteral("検索する氏名"), QRect(12, 448, 150, 18),
+                                  QStringLiteral("color: #ffff66; font-size: 12px;"), this);
+    who = new QLineEdit(this);
+    who->setObjectName(QStringLiteral("who"));
+    who->setGeometry(12, 466, 150, 26);
+    who->setStyleSheet(kEditStyle);
+    who->setAccessibleName(QStringLiteral("検索する氏名"));
+    whoCaption->setBuddy(who);
+    searchbtn = imageButton(QStringLiteral("searchbtn"), QStringLiteral("db_kensaku"), QStringLiteral("検索"),
+                            QRect(168, 452, 80, 40));
+
+    gotop = imageButton(QStringLiteral("gotop"), QStringLiteral("db_sento"), QStringLiteral("先頭"),
+                        QRect(262, 452, 64, 40));
+    gomae = imageButton(QStringLiteral("gomae"), QStringLiteral("db_mae"), QStringLiteral("前"),
+                        QRect(328, 452, 64, 40));
+    gosaki = imageButton(QStringLiteral("gosaki"), QStringLiteral("db_tugi"), QStringLiteral("次"),
+                         QRect(394, 452, 64, 40));
+    golast = imageButton(QStringLiteral("golast"), QStringLiteral("db_saigo"), QStringLiteral("最後"),
+                         QRect(460, 452, 64, 40));
+    syuuseibtn = imageButton(QStringLiteral("syuuseibtn"), QStringLiteral("db_syusei"), QStringLiteral("修正"),
+                             QRect(540, 452, 80, 40));
+    memobtn = imageButton(QStringLiteral("memobtn"), QStringLiteral("db_memo"), QStringLiteral("メモ登録"),
+                          QRect(620, 452, 80, 40));
+    godel = imageButton(QStringLiteral("godel"), QStringLiteral("db_sakujyo"), QStringLiteral("削除"),
+                        QRect(700, 452, 80, 40));
+    envbtn = imageButton(QStringLiteral("envbtn"), QStringLiteral("menu_env"), QStringLiteral("環境設定"),
+                         QRect(584, 512, 96, 40));
+    CloseBitBtn = imageButton(QStringLiteral("CloseBitBtn"), QStringLiteral("menu_close"), QStringLiteral("閉じる"),
+                              QRect(684, 512, 96, 40));
+
+    inquiry = new MailLinkLabel(QStringLiteral("お問い合わせ"), supportAddress(), this);
+    inquiry->setObjectName(QStringLiteral("inquiry"));
+    inquiry->setStyleSheet(QStringLiteral("color: #66ccff; font-size: 12px;"));
+    inquiry->setGeometry(12, 540, 100, 18);
+
+    // Alt+C closes the program; the button is there for its mnemonic only and
+    // is drawn in the window's own black.
+    closeShortcut = new QPushButton(QStringLiteral("(&C)"), this);
+    closeShortcut->setObjectName(QStringLiteral("closeShortcut"));
+    closeShortcut->setFlat(true);
+    closeShortcut->setFocusPolicy(Qt::NoFocus);
+    closeShortcut->setStyleSheet(QStringLiteral("color: #0a0a0a; background: black; border: none; font-size: 8px;"));
+    closeShortcut->setGeometry(kWidth - 22, kHeight - 12, 20, 10);
+    closeShortcut->setAccessibleName(QStringLiteral("閉じる"));
+
+    flag = new QLabel(QStringLiteral("1"), this);
+    flag->setObjectName(QStringLiteral("flag"));
+    flag->hide();
+
+    connect(okbtn, &ImageButton::clicked, this, &Form1::okbtnClick);
+    connect(gotop, &ImageButton::clicked, this, &Form1::gotopClick);
+    connect(gomae, &ImageButton::clicked, this, &Form1::gomaeClick);
+    connect(gosaki, &ImageButton::clicked, this, &Form1::gosakiClick);
+    connect(golast, &ImageButton::clicked, this, &Form1::golastClick);
+    connect(godel, &ImageButton::clicked, this, &Form1::godelClick);
+    connect(syuuseibtn, &ImageButton::clicked, this, &Form1::syuuseibtnClick);
+    connect(memobtn, &ImageButton::clicked, this, &Form1::memobtnClick);
+    connect(searchbtn, &ImageButton::clicked, this, &Form1::searchbtnClick);
+    connect(envbtn, &ImageButton::clicked, this, &Form1::envbtnClick);
+    connect(CloseBitBtn, &ImageButton::clicked, this, &Form1::CloseBitBtnClick);
+    connect(closeShortcut, &QPushButton::clicked, this, &Form1::CloseBitBtnClick);
+    connect(gonnew, &ShapeButton::clicked, this, &Form1::gonnewClick);
+    connect(who, &QLineEdit::returnPressed, this, &Form1::searchbtnClick);
+
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void Form1::attachPersonTable()
+{
+    store::Table* t = ctx_.person;
+    FieldBinding::bind(simei, t, QStringLiteral("氏名"), ctx_.messages);
+    FieldBinding::bind(birthday, t, QStringLiteral("生年月日"), ctx_.messages);
+    FieldBinding::bind(sex, t, QStringLiteral("性別"), ctx_.messages);
+    FieldBinding::bind(timeb, t, QStringLiteral("時刻"), ctx_.messages);
+    FieldBinding::bind(DBMemo1, t, QStringLiteral("備考"), ctx_.messages);
+    kanlbl->clear();
+    silbl->clear();
+    zokanlbl->clear();
+}
+
+template <typename F>
+bool Form1::guarded(F&& action)
+{
+    if (!ctx_.person || !ctx_.person->isOpen())
+        return false;
+    try {
+        action(*ctx_.person);
+        return true;
+    } catch (const store::StoreError& e) {
+        showMessage(*ctx_.messages, e.message());
+        return false;
+    }
+}
+
+void Form1::okbtnClick()
+{
+    // Step 1: the current row into edit state (an empty register gets a new row).
+    if (!guarded([](store::Table& t) {
+            if (t.state() == store::State::Browse)
+                t.edit();
+        }))
+        return;
+
+    DiagnosisInput in;
+    in.name = simei->text().toStdString();
+    in.birth = birthday->text().toStdString();
+    in.sex = sex->currentText().toStdString();
+    in.time = timeb->currentText().toStdString();
+    in.shownTimeIndex = std::max(0, timeb->currentIndex());
+    const QDate today = ctx_.clock->today();
+    in.today = CivilDate{today.year(), today.month(), today.day()};
+
+    WindowEffects effects(*this, *ctx_.person);
+    const DiagnosisResult result =
+        diagnose(in, ctx_.chart, *ctx_.reki, ctx_.runa, *ctx_.messages, &effects);
+    if (effects.error) {
+        // A value the register refused: the row stays in edit state with what
+        // was written so far, and nothing is printed from a half-stored result.
+        showMessage(*ctx_.messages, *effects.error);
+        return;
+    }
+    if (!result.completed)
+        return;
+
+    // Step 17's save.
+    if (!guarded([](store::Table& t) { t.post(); }))
+        return;
+
+    // Step 18: the print screen, modeless.
+    if (ctx_.showPrintScreen)
+        ctx_.showPrintScreen();
+}
+
+void Form1::gotopClick()
+{
+    guarded([](store::Table& t) { t.first(); });
+}
+
+void Form1::gomaeClick()
+{
+    guarded([](store::Table& t) { t.prior(); });
+}
+
+void Form1::gosakiClick()
+{
+    guarded([](store::Table& t) { t.next(); });
+}
+
+void Form1::golastClick()
+{
+    guarded([](store::Table& t) { t.last(); });
+}
+
+void Form1::gonnewClick()
+{
+    if (guarded([](store::Table& t) { t.append(); }))
+        syuuseibtnClick();
+}
+
+void Form1::syuuseibtnClick()
+{
+    if (QWidget* dialog = ctx_.window(QStringLiteral("InpForm"))) {
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
+void Form1::godelClick()
+{
+    guarded([](store::Table& t) {
+        // Nothing to delete: an empty register with no new row being typed.
+        if (t.isEmpty() && t.state() != store::State::Insert)
+            return;
+        if (t.state() == store::State::Browse)
+            t.edit();
+        t.remove();
+    });
+}
+
+void Form1::memobtnClick()
+{
+    guarded([](store::Table& t) {
+        // On an empty register there is no row whose memo could be saved.
+        if (t.isEmpty() && t.state() != store::State::Insert)
+            return;
+        if (t.state() == store::State::Browse)
+            t.edit();
+        t.post();
+    });
+}
+
+void Form1::searchbtnClick()
+{
+    guarded([this](store::Table& t) {
+        t.setIndex(QStringLiteral("simei"));
+        t.findNearest(who->text());
+    });
+}
+
+void Form1::envbtnClick()
+{
+    if (QWidget* settings = ctx_.window(QStringLiteral("Tenvfrm"))) {
+        settings->show();
+        settings->raise();
+        settings->activateWindow();
+    }
+}
+
+void Form1::timebChange(int index)
+{
+    if (index < 0 || index >= timeItems().size())
+        return;
+    timeb->setCurrentIndex(index);
+}
+
+void Form1::CloseBitBtnClick()
+{
+    // Closing the table posts a pending row; when the table refuses it, the
+    // program stays open so that nothing typed is lost.
+    if (ctx_.person && ctx_.person->isOpen() && !guarded([](store::Table& t) { t.close(); }))
+        return;
+    closing_ = true;
+    close();
+}
+
+void Form1::showEvent(QShowEvent* e)
+{
+    timeb->setVisible(true);
+    QWidget::showEvent(e);
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    if (!closing_) {
+        // The title bar's close: the same close action as the button.
+        if (ctx_.person && ctx_.person->isOpen() && !guarded([](store::Table& t) { t.close(); })) {
+            e->ignore();
+            return;
+        }
+        closing_ = true;
+    }
+    e->accept();
+    emit closed();
+}
+
+}  // namespace zevavir

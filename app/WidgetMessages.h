@@ -1,0 +1,20 @@
+#pragma once
+// The windows' messages: a modal information box with an OK button, titled
+// with the caption when one is given and with the application title otherwise.
+#include <QPointer>
+#include <QWidget>
+
+#include "engine/Messages.h"
+
+namespace zevavir {
+
+class WidgetMessages : public Messages {
+public:
+    void show(const std::string& text,
+              const std::optional<std::string>& caption = std::nullopt) override;
+};
+
+// Shows a text held as QString through any Messages.
+void showMessage(Messages& messages, const QString& text);
+
+}  // namespace zevavir

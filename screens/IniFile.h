@@ -1,0 +1,42 @@
+#pragma once
+// A small INI profile file in code page 932: read a string by section and key,
+// write one back, keeping every other line of the file as it was. Section and
+// key names compare without regard to ASCII case, as profile files do.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zevavir {
+
+class IniFile {
+public:
+    explicit IniFile(QString path) : path_(std::move(path)) {}
+
+    // Reads the file; a missing file reads as empty. Answers false (and keeps
+    // nothing) when the file exists but cannot be read.
+    bool load();
+    // The value, or `fallback` when the section or key is missing.
+    QString value(const QString& section, const QString& key, const QString& fallback = {}) const;
+    void setValue(const QString& section, const QString& key, const QString& value);
+
+    // Writes the whole file at once (never half a file). On failure answers the
+    // Japanese message; nothing when it was written.
+    std::optional<QString> save() const;
+
+    // The first character of text that code page 932 cannot hold (after the
+    // JIS forms input methods type are mapped), or nothing.
+    static std::optional<QString> unstorable(const QString& text);
+
+    QString path() const { return path_; }
+    const QStringList& lines() const { return lines_; }
+
+private:
+    int sectionLine(const QString& section) const;  // -1 when missing
+    int sectionEnd(int headerLine) const;           // line after the section's last line
+    static bool keyOf(const QString& line, const QString& key, QString* value);
+
+    QString path_;
+    QStringList lines_;
+};
+
+}  // namespace zevavir

@@ -1,0 +1,40 @@
+#pragma once
+// The database navigator of the maintenance screens: a row of buttons with a
+// caption under each (先頭 前 次 最後 挿入 削除 編集 登録 取消 更新) acting on one
+// open table and enabled as the table's state and position allow. A refused
+// action (StoreError) is reported through failed() and changes nothing else.
+#include <QWidget>
+#include <array>
+
+#include "store/Table.h"
+
+class QToolButton;
+
+namespace zevavir {
+
+class DBNavigator : public QWidget {
+    Q_OBJECT
+public:
+    enum Action { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+    static constexpr int kActions = 10;
+
+    explicit DBNavigator(QWidget* parent = nullptr);
+
+    void setTable(store::Table* table);
+    store::Table* table() const { return table_; }
+    QToolButton* button(Action a) const { return buttons_[a]; }
+    static QString caption(Action a);
+
+    void trigger(Action a);  // as a click on the button
+
+signals:
+    void failed(const QString& message);
+    void actionDone(zevavir::DBNavigator::Action a);
+
+private:
+    void updateButtons();
+    store::Table* table_ = nullptr;
+    std::array<QToolButton*, kActions> buttons_{};
+};
+
+}  // namespace zevavir
