@@ -66,7 +66,7 @@ QImage renderSvgPicture(const QString& svgPath, int width, int height)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // The drawings leave their ground open where the sheet should show through.
-    paintPaper(p, image.rect(), QColor(0xFA, 0xF6, 0xEC), qHash(svgPath.section('/', -1)), width / 700.0);
+    paintPaper(p, image.rect(), QColor(0xFC, 0xF9, 0xF1), qHash(svgPath.section('/', -1)), width / 700.0);
     renderer.render(&p, QRectF(image.rect()));
     p.end();
     return image;

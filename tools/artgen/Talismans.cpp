@@ -31,7 +31,26 @@ using Pts = std::vector<QPointF>;
 void stroke(QPainter& p, const Pts& pts, qreal width, qreal startTaper = 0.35, qreal endTaper = 0.12)
 {
     // A loaded brush: the figure's lines were designed thin, the sheet wants them full.
-    p.fillPath(brushStroke(pts, width * 1.3, startTaper, endTaper), kInk);
+    const QPainterPath body = brushStroke(pts, width * 1.3, startTaper, endTaper);
+    p.fillPath(body, kInk);
+    // Dry-brush streaks where the ink runs thin towards the end of the stroke.
+    const QPointF along = pts.back() - pts.front();
+    const qreal len = std::hypot(along.x(), along.y());
+    if (len < 1 || pts.size() < 2) return;
+    const QPointF normal(-along.y() / len, along.x() / len);
+    p.save();
+    p.setClipPath(body);
+    const int from = int(pts.size()) * 2 / 3;
+    for (qreal k : {-0.32, -0.12, 0.2, 0.36}) {
+        QPolygonF streak;
+        for (int i = from; i < int(pts.size()); ++i) streak << pts[i] + normal * (k * width * 1.3);
+        if (streak.size() < 2) streak.prepend(pts[from - 1 < 0 ? 0 : from - 1] + normal * (k * width * 1.3));
+        p.setPen(QPen(QColor(kTalismanPaper.red(), kTalismanPaper.green(), kTalismanPaper.blue(), 115), 1.3,
+                      Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(streak);
+    }
+    p.restore();
 }
 
 // A ring of brush, open a little where the brush entered.

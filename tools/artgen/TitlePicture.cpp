@@ -56,11 +56,11 @@ QImage drawTitlePicture()
     drawFivePhaseWheel(p, QPointF(262, 268), 190, 128, 31);
 
     // Title block on the right.
-    const qreal tx = 600;
+    const qreal tx = 618;
     drawCentredText(p, QPointF(tx, 96), QStringLiteral("イベント・業務用"), gothic(19), palette::inkSoft);
     drawCentredText(p, QPointF(tx, 158), QStringLiteral("Kaironの"), proportionalMincho(50), palette::ink);
-    QFont big = proportionalMincho(84);
-    big.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    QFont big = proportionalMincho(66);
+    big.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     drawCentredText(p, QPointF(tx, 236), QStringLiteral("zevavir"), big, palette::ink);
     p.setPen(QPen(palette::vermilion, 2));
     p.drawLine(QPointF(tx - 120, 290), QPointF(tx + 120, 290));
