@@ -36,7 +36,7 @@ void stroke(QPainter& p, const Pts& pts, qreal width, qreal startTaper = 0.35, q
     // Dry-brush streaks where the ink runs thin towards the end of the stroke.
     const QPointF along = pts.back() - pts.front();
     const qreal len = std::hypot(along.x(), along.y());
-    if (len < 1 || pts.size() < 2) return;
+    if (len < 120 || pts.size() < 2) return;  // short strokes stay solid
     const QPointF normal(-along.y() / len, along.x() / len);
     p.save();
     p.setClipPath(body);
@@ -51,6 +51,25 @@ void stroke(QPainter& p, const Pts& pts, qreal width, qreal startTaper = 0.35, q
         p.drawPolyline(streak);
     }
     p.restore();
+}
+
+// 日 written with the brush: left stroke, the hooked top-right, the middle and the base.
+void sunBox(QPainter& p, const QPointF& c, qreal half, qreal width, bool middle = true)
+{
+    const qreal l = c.x() - half, r = c.x() + half, t = c.y() - half, b = c.y() + half;
+    stroke(p, {{l, t}, {l - 1, c.y()}, {l, b + 2}}, width, 0.7, 0.6);
+    stroke(p, {{l + 2, t - 1}, {r, t}, {r + 1, c.y()}, {r, b + 3}}, width, 0.6, 0.4);
+    if (middle) stroke(p, {{l + 4, c.y()}, {r - 4, c.y() - 1}}, width * 0.8, 0.6, 0.5);
+    stroke(p, {{l + 2, b}, {r - 2, b - 1}}, width * 0.9, 0.6, 0.5);
+}
+
+// A closed figure drawn side by side, each side its own short stroke.
+void polygonStrokes(QPainter& p, const QPolygonF& corners, qreal width)
+{
+    for (int i = 0; i < corners.size(); ++i) {
+        const QPointF a = corners[i], b = corners[(i + 1) % corners.size()];
+        stroke(p, {a, (a + b) / 2 + QPointF(0.5, -0.5), b}, width, 0.7, 0.55);
+    }
 }
 
 // A ring of brush, open a little where the brush entered.
@@ -106,15 +125,7 @@ void drawCap(QPainter& p, qreal cx, qreal top)
     stroke(p, {{cx - 140, top + 34}, {cx - 150, top + 90}, {cx - 132, top + 110}}, 22);
     stroke(p, {{cx + 150, top + 24}, {cx + 158, top + 80}, {cx + 128, top + 108}}, 22, 0.5, 0.1);
     stroke(p, {{cx, top - 30}, {cx + 4, top + 70}}, 26, 0.6, 0.3);
-    for (int k = -1; k <= 1; ++k) {
-        const QPointF c(cx + k * 92, top + 150);
-        p.save();
-        p.setPen(QPen(kInk, 13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(c.x() - 30, c.y() - 30, 60, 60), 8, 8);
-        p.drawLine(QPointF(c.x() - 22, c.y()), QPointF(c.x() + 22, c.y()));
-        p.restore();
-    }
+    for (int k = -1; k <= 1; ++k) sunBox(p, QPointF(cx + k * 92, top + 150), 28, 10);
 }
 
 // The middle of each sheet, where its own wish is drawn. y runs from top to about top + 480.
@@ -149,36 +160,21 @@ void drawMotif(QPainter& p, int index, qreal cx, qreal top)
         for (int k = 0; k < 2; ++k) {
             const QPointF c(cx + (k ? 62 : -62), top + 120 + k * 150);
             ringStroke(p, c, 68, 20, k ? 120 : 300);
-            p.save();
-            p.setPen(QPen(kInk, 14, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(c.x() - 20, c.y() - 20, 40, 40));
-            p.restore();
+            sunBox(p, c, 18, 9, false);
         }
         stroke(p, {{cx - 150, top + 400}, {cx - 70, top + 360}, {cx + 10, top + 410}, {cx + 90, top + 360},
                    {cx + 160, top + 400}},
                22);
         break;
     case 4:  // 保長命: a tortoise shell and a long slow spiral
-        p.save();
-        p.setPen(QPen(kInk, 18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        {
+        for (qreal radius : {92.0, 40.0}) {
             QPolygonF hex;
-            for (int k = 0; k <= 6; ++k) {
+            for (int k = 0; k < 6; ++k) {
                 const qreal a = qDegreesToRadians(30 + k * 60.0);
-                hex << QPointF(cx + 92 * std::cos(a), top + 130 + 92 * std::sin(a));
+                hex << QPointF(cx + radius * std::cos(a), top + 130 + radius * std::sin(a));
             }
-            p.drawPolyline(hex);
-            QPolygonF in;
-            for (int k = 0; k <= 6; ++k) {
-                const qreal a = qDegreesToRadians(30 + k * 60.0);
-                in << QPointF(cx + 40 * std::cos(a), top + 130 + 40 * std::sin(a));
-            }
-            p.setPen(QPen(kInk, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(in);
+            polygonStrokes(p, hex, radius > 50 ? 14 : 9);
         }
-        p.restore();
         spiralStroke(p, {cx + 40, top + 330}, 90, 22, false);
         break;
     case 5:  // 鎮夫婦不和: two restless waves calmed into one line, a weight laid on them
