@@ -23,9 +23,9 @@ constexpr double kSolarAberrationArcsec = 20.4898;
 // distance; the distance varies by 6 %, a few hundredths of an arcsecond).
 constexpr double kLunarLightTimeDays = 384400.0 / 299792.458 / 86400.0;
 
-// ELP 2000-82B series are cut below this amplitude: 0.02″ from the full
-// series at a fifth of its cost.
-constexpr double kLunarSeriesPrecision = 1e-9;
+// ELP 2000-82B terms below this amplitude are dropped: the longitude stays
+// within 0.1″ of the full series (0.2 s of new-moon time) at a tenth of its cost.
+constexpr double kLunarSeriesPrecision = 1e-8;
 
 double normalise360(double degrees) {
     double d = std::fmod(degrees, 360.0);

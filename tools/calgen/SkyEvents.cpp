@@ -18,7 +18,7 @@ constexpr double kMeanElongationRate = 360.0 / 29.530589;  // degrees per day
 constexpr double kSynodicMonth = 29.530588861;
 // A known mean new moon (TT), to number the lunations from.
 constexpr double kMeanNewMoonEpoch = 2451550.09766;
-constexpr double kToleranceDays = 1e-8;  // about 1 ms
+constexpr double kToleranceDays = 1e-7;  // about 9 ms
 
 double decimalYear(double jd) { return 2000.0 + (jd - 2451545.0) / 365.2425; }
 
@@ -29,18 +29,19 @@ template <typename AngleDiff>
 double findZero(AngleDiff diff, double t0, double rate, const char* what) {
     double f0 = diff(t0);
     double t1 = t0 - f0 / rate;
-    double f1 = diff(t1);
     for (int i = 0; i < 50; ++i) {
-        if (std::fabs(t1 - t0) < kToleranceDays || f1 == 0.0) return t1;
+        const double f1 = diff(t1);
         const double slope = (f1 - f0) / (t1 - t0);
         // A slope far from the expected rate means the points straddle a
         // wrap-around; fall back to the mean rate for this step.
         const double useSlope = (slope > 0.2 * rate && slope < 5 * rate) ? slope : rate;
         const double t2 = t1 - f1 / useSlope;
+        // Near the root the secant converges faster than linearly: once a
+        // step is this small, the next point is far closer still.
+        if (std::fabs(t2 - t1) < kToleranceDays) return t2;
         t0 = t1;
         f0 = f1;
         t1 = t2;
-        f1 = diff(t1);
     }
     throw std::runtime_error(std::string("no convergence searching ") + what);
 }
@@ -84,7 +85,13 @@ std::vector<SolarTerm> solarTermsBetween(int64_t firstDay, int64_t lastDay) {
         t = findSolarLongitude(target, t);
         const int64_t day = toJst(t).day;
         if (day > lastDay) break;
-        if (day >= firstDay) terms.push_back({target, t});
+        if (day >= firstDay) {
+            // Terms lie 14.7 to 15.8 days apart; anything else is a search
+            // that slipped to a neighbouring crossing.
+            if (!terms.empty() && (t - terms.back().jdTT < 14.0 || t - terms.back().jdTT > 16.5))
+                throw std::runtime_error("solar terms out of step at JD " + std::to_string(t));
+            terms.push_back({target, t});
+        }
         lon = target + 15.0;
         t += 15.0 / kMeanSolarRate;
     }
@@ -99,7 +106,13 @@ std::vector<double> newMoonsBetween(int64_t firstDay, int64_t lastDay) {
         const double t = findNewMoon(kMeanNewMoonEpoch + kSynodicMonth * static_cast<double>(k));
         const int64_t day = toJst(t).day;
         if (day > lastDay) break;
-        if (day >= firstDay) moons.push_back(t);
+        if (day >= firstDay) {
+            // Lunations last 29.2 to 29.9 days; a shorter or longer gap means
+            // two searches met the same new moon or one skipped a lunation.
+            if (!moons.empty() && (t - moons.back() < 29.0 || t - moons.back() > 30.0))
+                throw std::runtime_error("new moons out of step at JD " + std::to_string(t));
+            moons.push_back(t);
+        }
     }
     return moons;
 }
