@@ -1,0 +1,200 @@
+#include "screens/TableGrid.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include "app/WidgetMessages.h"
+
+namespace zevavir {
+
+using store::State;
+
+TableGridModel::TableGridModel(store::Table* table, const QStringList& fields, bool autoEdit, QObject* parent)
+    : store::TableModel(table, fields, parent), fields_(fields), autoEdit_(autoEdit)
+{
+    connect(this, &store::TableModel::currentRowChanged, this, [this] { emit cursorRowChanged(cursorRow()); });
+    connect(table, &store::Table::stateChanged, this, &TableGridModel::stateChanged);
+    connect(table, &store::Table::valueChanged, this, [this](const QString&) {
+        if (inserting()) {
+            const int row = cursorRow();
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        }
+    });
+    wasInserting_ = inserting();
+}
+
+bool TableGridModel::inserting() const
+{
+    return table() && table()->isOpen() && table()->state() == State::Insert;
+}
+
+int TableGridModel::cursorRow() const
+{
+    return inserting() ? store::TableModel::rowCount() : currentRow();
+}
+
+int TableGridModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return store::TableModel::rowCount() + (inserting() ? 1 : 0);
+}
+
+void TableGridModel::stateChanged()
+{
+    // The pending inserted row is shown as an extra last line while it exists.
+    const bool now = inserting();
+    if (now != wasInserting_) {
+        const int row = store::TableModel::rowCount();
+        if (now) {
+            beginInsertRows({}, row, row);
+            wasInserting_ = now;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, row, row);
+            wasInserting_ = now;
+            endRemoveRows();
+        }
+    }
+    emit cursorRowChanged(cursorRow());
+}
+
+QVariant TableGridModel::data(const QModelIndex& index, int role) const
+{
+    if (index.isValid() && inserting() && index.row() == cursorRow()) {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        return table()->value(fields_.value(index.column()));
+    }
+    return store::TableModel::data(index, role);
+}
+
+Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = store::TableModel::flags(index);
+    if (!index.isValid() || !table() || !table()->isOpen())
+        return f;
+    const State st = table()->state();
+    const bool rowEditable = index.row() == cursorRow() && (st == State::Edit || st == State::Insert);
+    if (autoEdit_ || rowEditable)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (index.row() != cursorRow())
+        setCurrentRow(index.row());
+    const QString field = fields_.value(index.column());
+    if (table()->text(field) == value.toString())
+        return true;
+    table()->setValue(field, value);
+    return true;
+}
+
+namespace {
+
+// Every keystroke goes into the row at once, as the bound memos do, so a
+// navigator click (which takes no focus) or a lookup sees what was typed.
+class WriteThroughDelegate : public QStyledItemDelegate {
+public:
+    WriteThroughDelegate(TableGrid* grid, std::function<void(const QString&)> report)
+        : QStyledItemDelegate(grid), report_(std::move(report)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(parent);
+        e->setFrame(false);
+        connect(e, &QLineEdit::textEdited, this, [this, e] { emit const_cast<WriteThroughDelegate*>(this)->commitData(e); });
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* e = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (e->text() != text)
+            e->setText(text);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        try {
+            model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+        } catch (const store::StoreError& e) {
+            report_(e.message());
+        }
+    }
+
+private:
+    std::function<void(const QString&)> report_;
+};
+
+}  // namespace
+
+TableGrid::TableGrid(store::Table* table, const QStringList& fields, const QStringList& titles, bool autoEdit,
+                     Messages* messages, QWidget* parent)
+    : QTableView(parent), model_(new TableGridModel(table, fields, autoEdit, this)), messages_(messages)
+{
+    for (int i = 0; i < titles.size(); ++i)
+        model_->setColumnTitle(i, titles[i]);
+    setModel(model_);
+    setItemDelegate(new WriteThroughDelegate(this, [this](const QString& m) { report(m); }));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Whether a cell takes typing is the model's flags: always with autoEdit,
+    // otherwise only on the row the navigator put into edit or insert state.
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                    | QAbstractItemView::EditKeyPressed);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(14);  // the row indicator column
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    setWordWrap(false);
+
+    connect(model_, &TableGridModel::cursorRowChanged, this, &TableGrid::followTable);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { followTable(model_->cursorRow()); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { rowClicked(current); });
+    followTable(model_->cursorRow());
+}
+
+void TableGrid::followTable(int row)
+{
+    following_ = true;
+    if (row >= 0 && row < model_->rowCount()) {
+        const int column = qMax(0, currentIndex().column());
+        const QModelIndex index = model_->index(row, column);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(index);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    following_ = false;
+}
+
+void TableGrid::rowClicked(const QModelIndex& current)
+{
+    if (following_ || !current.isValid() || current.row() == model_->cursorRow())
+        return;
+    try {
+        // Moving to another row posts (or drops) the pending one first.
+        model_->setCurrentRow(current.row());
+    } catch (const store::StoreError& e) {
+        report(e.message());
+    }
+    // A refused move leaves the table where it was: show that row again.
+    if (model_->cursorRow() != current.row())
+        followTable(model_->cursorRow());
+}
+
+void TableGrid::report(const QString& message)
+{
+    if (messages_)
+        showMessage(*messages_, message);
+}
+
+}  // namespace zevavir
