@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "MiniJson.h"
+
+namespace zevavir {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Json;
+using test::JsonParser;
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'') q.append("'\\''");
+        else q.push_back(c);
+    }
+    q.push_back('\'');
+    return q;
+}
+
+CliRun runZevavir(const std::vector<std::string>& args) {
+    const fs::path errFile = fs::temp_directory_path() / ("zv-cli-stderr-" + std::to_string(getpid()) + ".txt");
+    std::string cmd = quote(ZV_EXECUTABLE);
+    for (const auto& a : args) cmd.append(" ").append(quote(a));
+    cmd.append(" 2>").append(quote(errFile.string()));
+    CliRun r;
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream e(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(e), {});
+    return r;
+}
+
+bool validUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+// A program folder of its own for each test, holding the made-up calendar
+// years 2999..3001, so nothing is written into the sources.
+class DiagnoseCli : public testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::temp_directory_path() /
+                ("zv-cli-home-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        for (const auto& f : fs::directory_iterator(std::string(ZV_ENGINE_FIXTURES) + "/valid"))
+            fs::copy_file(f.path(), home_ / f.path().filename());
+    }
+    void TearDown() override { fs::remove_all(home_); }
+
+    // Runs diagnose --json with the given options and parses what it prints.
+    Json diagnoseJson(std::vector<std::string> args, int expectedStatus) {
+        args.insert(args.begin(), "diagnose");
+        for (std::string extra : {"--json", "--today", "2024/7/7", "--print-year", "2024", "--home"})
+            args.push_back(extra);
+        args.push_back(home_.string());
+        const CliRun r = runZevavir(args);
+        EXPECT_EQ(r.status, expectedStatus) << r.out << r.err;
+        EXPECT_TRUE(validUtf8(r.out));
+        return JsonParser::parse(r.out);
+    }
+
+    fs::path home_;
+};
+
+TEST_F(DiagnoseCli, WorkedExampleAsJson) {
+    const Json j = diagnoseJson({"--birth", "1909/7/7", "--sex", "男", "--time", "11:00-13:00",
+                                 "--name", "山田 花子"},
+                                0);
+    EXPECT_EQ(j["nenkan"].n, 6);
+    EXPECT_EQ(j["nensi"].n, 10);
+    EXPECT_EQ(j["getukan"].n, 8);
+    EXPECT_EQ(j["getusi"].n, 7);
+    EXPECT_EQ(j["nitikan"].n, 5);
+    EXPECT_EQ(j["nitisi"].n, 5);
+    EXPECT_EQ(j["jikan"].n, 5);
+    EXPECT_EQ(j["jisi"].n, 7);
+    EXPECT_EQ(j["getuzokan"].n, 4);
+    EXPECT_EQ(j["simei"].s, "山田 花子");
+    EXPECT_EQ(j["sex"].s, "M");
+    EXPECT_EQ(j["age"].n, 115);
+    EXPECT_EQ(j["kakkyoku"].s, "従旺格");
+    EXPECT_EQ(j["classno"].n, 4);
+    EXPECT_TRUE(j["ok"].b);
+    // Per-phase arrays, wood to water; the ranking as [phase, power] pairs.
+    ASSERT_EQ(j["gokansu"].items.size(), 5u);
+    EXPECT_EQ(j["gokansu"][2].n, 3);  // earth: 戊 戊 己
+    EXPECT_EQ(j["goryoku"][2].n, 6);
+    ASSERT_EQ(j["gojun"].items.size(), 5u);
+    EXPECT_EQ(j["gojun"][0][0].n, 3);
+    EXPECT_EQ(j["gojun"][0][1].n, 6);
+
+    EXPECT_EQ(j["labels"]["name"].s, "山田 花子 1909/7/7  満115才");
+    EXPECT_EQ(j["labels"]["kanlbl"].s, "戊戊辛己");
+    EXPECT_EQ(j["labels"]["silbl"].s, "午辰午酉");
+    EXPECT_EQ(j["labels"]["zokanlbl"].s, "(丁)");
+
+    const Json& person = j["person"];
+    EXPECT_FALSE(person.has("時刻"));  // the time was given
+    EXPECT_EQ(person["CLASS"].s, "4");
+    EXPECT_EQ(person["日干"].s, "山岳");
+    EXPECT_EQ(person["月干通変"].s, "開放-鋭敏");
+    EXPECT_EQ(person["RUNA"].kind, Json::Number);
+
+    // Five series of 36 points from the print year; 2024 is a 甲 year and
+    // 甲 is 偏官 for a 戊 day: kind 1 gives 5.
+    ASSERT_EQ(j["rhythm"].items.size(), 5u);
+    for (const Json& series : j["rhythm"].items) ASSERT_EQ(series.items.size(), 36u);
+    EXPECT_EQ(j["rhythm"][0][0][0].s, "115才");
+    EXPECT_EQ(j["rhythm"][0][0][1].n, 5);
+    EXPECT_EQ(j["rhythm"][0][35][0].s, "150才");
+}
+
+TEST_F(DiagnoseCli, FixedMethodDates) {
+    struct Case { const char* birth; int nenkan, nensi, getukan, getusi, nitikan, nitisi; };
+    const Case cases[] = {
+        {"1909/7/8", 6, 10, 8, 8, 6, 6},
+        {"1909/2/3", 5, 9, 2, 2, 1, 7},
+        {"1909/2/4", 6, 10, 3, 3, 2, 8},
+        {"1921/12/31", 8, 10, 7, 1, 5, 5},
+    };
+    for (const auto& c : cases) {
+        const Json j = diagnoseJson({"--birth", c.birth, "--sex", "女", "--time", "23:00-01:00"}, 0);
+        EXPECT_EQ(j["nenkan"].n, c.nenkan) << c.birth;
+        EXPECT_EQ(j["nensi"].n, c.nensi) << c.birth;
+        EXPECT_EQ(j["getukan"].n, c.getukan) << c.birth;
+        EXPECT_EQ(j["getusi"].n, c.getusi) << c.birth;
+        EXPECT_EQ(j["nitikan"].n, c.nitikan) << c.birth;
+        EXPECT_EQ(j["nitisi"].n, c.nitisi) << c.birth;
+        EXPECT_EQ(j["jisi"].n, 1) << c.birth;  // 子 hour of the same day
+        EXPECT_EQ(j["sex"].s, "F");
+    }
+}
+
+TEST_F(DiagnoseCli, UnknownTimeWritesTheConventionalHour) {
+    const Json j = diagnoseJson({"--birth", "1909/7/7", "--sex", "男"}, 0);
+    EXPECT_EQ(j["person"]["時刻"].s, "07:00-09:00");
+    EXPECT_EQ(j["timeno"].n, 4);
+    const Json k = diagnoseJson({"--birth", "1909/7/7", "--sex", "男", "--time", "不明の場合"}, 0);
+    EXPECT_EQ(k["person"]["時刻"].s, "07:00-09:00");
+}
+
+TEST_F(DiagnoseCli, CalendarMethodFromTheProgramFolder) {
+    // Made-up year 3000: March's term on the 5th in the 卯 double hour.
+    Json j = diagnoseJson({"--birth", "3000/3/5", "--sex", "男", "--time", "05:00-07:00"}, 0);
+    EXPECT_EQ(j["labels"]["kanlbl"].s, "癸壬己庚");
+    EXPECT_EQ(j["labels"]["silbl"].s, "卯申寅申");
+    j = diagnoseJson({"--birth", "3000/3/5", "--sex", "男", "--time", "07:00-09:00"}, 0);
+    EXPECT_EQ(j["getukan"].n, 7);
+    EXPECT_EQ(j["getusi"].n, 4);
+    // February's spring term on the 4th in 巳: last year's pillar until then.
+    j = diagnoseJson({"--birth", "3000/2/4", "--sex", "男", "--time", "09:00-11:00"}, 0);
+    EXPECT_EQ(j["nenkan"].n, 6);
+    EXPECT_EQ(j["nensi"].n, 8);
+    j = diagnoseJson({"--birth", "3000/2/4", "--sex", "男", "--time", "11:00-13:00"}, 0);
+    EXPECT_EQ(j["nenkan"].n, 7);
+    EXPECT_EQ(j["nensi"].n, 9);
+}
+
+struct Stop {
+    std::vector<std::string> args;
+    const char* caption;  // nullptr: a plain message
+    std::string text;
+};
+
+TEST_F(DiagnoseCli, StoppedRunsReportTheirMessage) {
+    const std::string hint = "生年月日を 1959/5/7 の形式で入力して下さい";
+    const Stop stops[] = {
+        {{"--birth", "1959-5-7", "--sex", "男"}, nullptr, "生年月日データ異常 : //"},
+        {{"--birth", "", "--sex", "男"}, nullptr, "生年月日データ異常 : //"},
+        {{"--birth", "1959/5", "--sex", "男"}, "入力不足", hint},
+        {{"--birth", "1959/13/7", "--sex", "男"}, "月のデータ異常", hint},
+        {{"--birth", "1959/5/32", "--sex", "男"}, "日のデータ異常", hint},
+        {{"--birth", "1200/5/7", "--sex", "男"}, "万年暦制限", "万年暦が１３１２年より小さい年には対応していません"},
+        {{"--birth", "59/5/7", "--sex", "男"}, nullptr, "生年月日データ異常 : 59/5/5/7"},
+        {{"--birth", "1959/5/x", "--sex", "男", "--time", "01:00-03:00"}, nullptr,
+         "生年月日データ異常 : 1959/5/x"},
+        {{"--birth", "1959/5/7", "--sex", ""}, nullptr, "性別が設定されていません。"},
+        {{"--birth", "1922/1/1", "--sex", "男", "--time", "01:00-03:00"}, nullptr, ""},  // no 1921.eto
+    };
+    for (const auto& s : stops) {
+        const Json j = diagnoseJson(s.args, 1);
+        EXPECT_FALSE(j["ok"].b) << s.args[1];
+        EXPECT_EQ(j["rhythm"].kind, Json::Null);
+        ASSERT_FALSE(j["messages"].items.empty()) << s.args[1];
+        const Json& m = j["messages"][0];
+        if (s.caption) EXPECT_EQ(m["caption"].s, s.caption) << s.args[1];
+        else EXPECT_EQ(m["caption"].kind, Json::Null) << s.args[1];
+        if (!s.text.empty()) EXPECT_EQ(m["text"].s, s.text) << s.args[1];
+        else EXPECT_EQ(m["text"].s, "万暦データファイル：" + (home_ / "1921.eto").string() + "not found ?");
+    }
+}
+
+TEST_F(DiagnoseCli, MalformedCalendarFileStopsTheRun) {
+    fs::copy_file(std::string(ZV_ENGINE_FIXTURES) + "/malformed/3108.eto", home_ / "3000.eto",
+                  fs::copy_options::overwrite_existing);
+    const Json j = diagnoseJson({"--birth", "3000/6/1", "--sex", "男", "--time", "01:00-03:00"}, 1);
+    EXPECT_EQ(j["messages"][0]["text"].s, "0-4:5:4:31月データ異常 １０干 err： 0");
+    EXPECT_EQ(j["nenkan"].n, 0);
+}
+
+TEST_F(DiagnoseCli, TextIsEscapedAndKeptValid) {
+    const std::string name = std::string("a\"b\\c\nd\te") + "\x01" + "\xff" + "名";
+    const Json j = diagnoseJson({"--birth", "1909/7/7", "--sex", "男", "--name", name}, 0);
+    EXPECT_EQ(j["simei"].s, std::string("a\"b\\c\nd\te") + "\x01" + "\xEF\xBF\xBD" + "名");
+}
+
+TEST_F(DiagnoseCli, UsageErrors) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"diagnose"},
+        {"diagnose", "--birth", "1909/7/7"},
+        {"diagnose", "--sex", "男"},
+        {"diagnose", "--birth", "1909/7/7", "--sex", "男", "--colour", "red"},
+        {"diagnose", "--birth", "1909/7/7", "--sex"},
+        {"diagnose", "--birth", "1909/7/7", "--sex", "男", "--today", "2024-07-07"},
+        {"diagnose", "--birth", "1909/7/7", "--sex", "男", "--time", "11:00-13:0"},
+        {"diagnose", "--birth", "1909/7/7", "--sex", "男", "--print-year", "next"},
+        {"no-such-subcommand"},
+    };
+    for (const auto& args : bad) {
+        const CliRun r = runZevavir(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_TRUE(r.out.empty()) << args.back();
+        EXPECT_NE(r.err.find("使い方"), std::string::npos) << args.back();
+    }
+}
+
+TEST_F(DiagnoseCli, ReadableSummary) {
+    const CliRun r = runZevavir({"diagnose", "--birth", "1909/7/7", "--sex", "男", "--time",
+                              "11:00-13:00", "--today=2024/7/7", "--home", home_.string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("干支: 戊戊辛己"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("格局: 従旺格"), std::string::npos) << r.out;
+    const CliRun stop = runZevavir({"diagnose", "--birth", "1959/13/7", "--sex", "男", "--home", home_.string()});
+    EXPECT_EQ(stop.status, 1);
+    EXPECT_NE(stop.out.find("【月のデータ異常】"), std::string::npos) << stop.out;
+}
+
+}  // namespace
+}  // namespace zevavir
