@@ -1,0 +1,217 @@
+#include "cli/ReportCommands.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/DispUnit1.h"
+#include "app/ProgramContext.h"
+#include "cli/MansionSource.h"
+#include "cli/ProgramFolder.h"
+#include "engine/Diagnosis.h"
+#include "engine/calendar/manrekiu.h"
+#include "reports/Booklet.h"
+#include "reports/BookletFill.h"
+#include "reports/PageOutput.h"
+#include "reports/PictureLoader.h"
+#include "reports/ReportPages.h"
+#include "screens/SettingsFile.h"
+#include "store/StoreError.h"
+#include "store/TableFiles.h"
+#include "store/TextTable.h"
+
+namespace zevavir::cli {
+namespace {
+
+const char* const kBookletUsage =
+    "使い方: zevavir booklet --birth 生年月日 --sex 性別 [--time 時刻] [--name 氏名]\n"
+    "        [--today YYYY/MM/DD] [--print-year YYYY] [--home フォルダ] -o 出力.pdf\n"
+    "  鑑定書 24 ページを順に 1 つの PDF に書き出します。\n";
+const char* const kSheetsUsage =
+    "使い方: zevavir sheets [--home フォルダ] -o 出力.pdf\n"
+    "  表紙とお符 3 枚を 1 つの PDF に書き出します。\n";
+
+using Options = std::map<std::string, std::string>;
+
+// --name value or --name=value; answers false after printing what was wrong.
+bool parseOptions(int argc, char** argv, const std::set<std::string>& valued, const char* usage,
+                  Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        }
+        std::string value;
+        bool hasValue = false;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasValue = true;
+        }
+        if (!valued.count(arg)) {
+            std::fprintf(stderr, "不明なオプションです: %s\n%s", argv[i], usage);
+            return false;
+        }
+        if (!hasValue) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s の値がありません\n%s", arg.c_str(), usage);
+                return false;
+            }
+            value = argv[++i];
+        }
+        options[arg] = value;
+    }
+    if (!options.count("-o")) {
+        std::fprintf(stderr, "-o で出力する PDF ファイルを指定して下さい\n%s", usage);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QDate> parseDate(const std::string& text) {
+    const QDate d = QDate::fromString(QString::fromStdString(text), QStringLiteral("yyyy/M/d"));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+// The window-less subcommands draw pages only: Qt's offscreen platform
+// unless the caller chose one.
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDate d) : date_(d) {}
+    QDate today() const override { return date_; }
+
+private:
+    QDate date_;
+};
+
+}  // namespace
+
+int runBooklet(int argc, char** argv) {
+    Options opts;
+    if (!parseOptions(argc, argv, {"--birth", "--sex", "--time", "--name", "--today", "--print-year", "--home", "-o"},
+                      kBookletUsage, opts))
+        return 2;
+    if (!opts.count("--birth") || !opts.count("--sex")) {
+        std::fprintf(stderr, "--birth と --sex を指定して下さい\n%s", kBookletUsage);
+        return 2;
+    }
+    QDate today = QDate::currentDate();
+    if (opts.count("--today")) {
+        const auto d = parseDate(opts["--today"]);
+        if (!d) {
+            std::fprintf(stderr, "--today は YYYY/MM/DD で指定して下さい: %s\n", opts["--today"].c_str());
+            return 2;
+        }
+        today = *d;
+    }
+    int printYear = today.year();
+    if (opts.count("--print-year")) {
+        bool ok = false;
+        printYear = QString::fromStdString(opts["--print-year"]).toInt(&ok);
+        if (!ok || printYear < 1) {
+            std::fprintf(stderr, "--print-year は西暦の年で指定して下さい: %s\n", opts["--print-year"].c_str());
+            return 2;
+        }
+    }
+    const std::string home = opts.count("--home") ? opts["--home"] : executableFolder();
+    auto app = makeApplication(argc, argv);
+
+    ProgramContext context;
+    context.programFolder = QDir(QString::fromStdString(home)).absolutePath();
+    FixedClock clock(today);
+    context.clock = &clock;
+    context.printYear = printYear;
+    context.settings = readSettings(settingsFilePath());
+
+    DiagnosisInput input;
+    input.birth = opts["--birth"];
+    input.sex = opts["--sex"];
+    input.name = opts["--name"];
+    input.time = opts["--time"];
+    input.shownTimeIndex = 12;
+    input.today = {today.year(), today.month(), today.day()};
+    Treki reki(home);
+    auto mansions = openMansionSource(home);
+    RecordingMessages messages;
+    const DiagnosisResult result = diagnose(input, context.chart, reki, mansions.get(), messages);
+    for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
+    if (!result.completed) return fail(QStringLiteral("診断できませんでした。鑑定書は作られていません。"));
+
+    store::TextTable bunsyo, bunsyo2;
+    try {
+        for (const QString& problem : store::ensureTables(context.programFolder)) fail(problem);
+        bunsyo.openIn(context.programFolder, QStringLiteral("db"));
+        bunsyo2.openIn(context.programFolder, QStringLiteral("db2"));
+    } catch (const store::StoreError& e) {
+        return fail(e.message());
+    }
+    context.bunsyo = &bunsyo;
+    context.bunsyo2 = &bunsyo2;
+    TDispSub disp(context);
+    disp.setPillarLines(QString::fromStdString(result.kanlbl), QString::fromStdString(result.silbl));
+
+    reports::ReportPages pages;
+    pages.createAll();
+    const QString outPath = QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath();
+    reports::PdfRunOutput output(outPath, QString::fromStdString(context.chart.simei) + QStringLiteral(" 鑑定書"));
+    try {
+        for (const reports::BookletPage& p : reports::bookletPages()) {
+            const reports::ReportPage& page = reports::prepareBookletPage(p.number, pages, context, disp);
+            output.print(page, QString::fromLatin1(p.className));
+        }
+        output.finish();
+    } catch (const reports::PictureError& e) {
+        output.finish();
+        return fail(e.message());
+    } catch (const reports::OutputError& e) {
+        return fail(e.message());
+    } catch (const store::StoreError& e) {
+        output.finish();
+        return fail(e.message());
+    }
+    return 0;
+}
+
+int runSheets(int argc, char** argv) {
+    Options opts;
+    if (!parseOptions(argc, argv, {"--home", "-o"}, kSheetsUsage, opts)) return 2;
+    const std::string home = opts.count("--home") ? opts["--home"] : executableFolder();
+    auto app = makeApplication(argc, argv);
+    ProgramContext context;
+    context.programFolder = QDir(QString::fromStdString(home)).absolutePath();
+    reports::ReportPages pages;
+    pages.createAll();
+    reports::PdfRunOutput output(QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath(),
+                                 QStringLiteral("表紙とお符"));
+    try {
+        output.print(reports::prepareCover(pages, context), QStringLiteral("Thyousifrm"));
+        for (int sheet = 1; sheet <= 3; ++sheet)
+            output.print(reports::prepareTalismanSheet(sheet, pages, context),
+                         QString::fromLatin1(reports::talismanSheets()[sheet - 1].className));
+        output.finish();
+    } catch (const reports::PictureError& e) {
+        output.finish();
+        return fail(e.message());
+    } catch (const reports::OutputError& e) {
+        return fail(e.message());
+    }
+    return 0;
+}
+
+}  // namespace zevavir::cli
