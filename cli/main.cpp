@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cli/DiagnoseCommand.h"
+#include "cli/ReportCommands.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ struct Subcommand {
 // One line per subcommand.
 constexpr Subcommand kSubcommands[] = {
     {"diagnose", zevavir::cli::runDiagnose},
+    {"booklet", zevavir::cli::runBooklet},
+    {"sheets", zevavir::cli::runSheets},
 };
 
 void printUsage(std::FILE* out) {
