@@ -153,29 +153,35 @@ bool copyTableFileIfMissing(const QString& seedPath, const QString& path) {
     return linkIntoPlace(temporary, path);
 }
 
+QString ensureTable(const QString& programFolder, const TableLocation& where) {
+    const QString path = where.path(programFolder);
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return {};  // the practitioner's table: never replaced, whatever state it is in
+    try {
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            throw StoreError(QStringLiteral("フォルダ「%1」を作れません。").arg(QFileInfo(path).absolutePath()));
+        setAsideStaleJournals(path);
+        if (where.folder == personLocation().folder) {
+            createTableFile(path, personSchema());
+        } else {
+            const QString seed = where.seedPath(programFolder);
+            if (!QFileInfo::exists(seed))
+                throw StoreError(QStringLiteral("テーブル「%1」の元になるデータ（%2）がないため、テーブルを作れませんでした。")
+                                     .arg(where.displayName(), seed));
+            copyTableFileIfMissing(seed, path);
+        }
+    } catch (const StoreError& e) {
+        return e.message();
+    }
+    return {};
+}
+
 QStringList ensureTables(const QString& programFolder) {
     QStringList problems;
-    const TableLocation all[] = {personLocation(), textLocation(), siblingTextLocation(), mansionLocation()};
-    for (const TableLocation& where : all) {
-        const QString path = where.path(programFolder);
-        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-            continue;  // the practitioner's table: never replaced, whatever state it is in
-        try {
-            if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-                throw StoreError(QStringLiteral("フォルダ「%1」を作れません。").arg(QFileInfo(path).absolutePath()));
-            setAsideStaleJournals(path);
-            if (where.folder == personLocation().folder) {
-                createTableFile(path, personSchema());
-            } else {
-                const QString seed = where.seedPath(programFolder);
-                if (!QFileInfo::exists(seed))
-                    throw StoreError(QStringLiteral("テーブル「%1」の元になるデータ（%2）がないため、テーブルを作れませんでした。")
-                                         .arg(where.displayName(), seed));
-                copyTableFileIfMissing(seed, path);
-            }
-        } catch (const StoreError& e) {
-            problems << e.message();
-        }
+    for (const TableLocation& where : {personLocation(), textLocation(), siblingTextLocation(), mansionLocation()}) {
+        const QString problem = ensureTable(programFolder, where);
+        if (!problem.isEmpty())
+            problems << problem;
     }
     return problems;
 }

@@ -26,6 +26,10 @@ TableLocation textLocation();         // db/bunsyo.db
 TableLocation siblingTextLocation();  // db2/bunsyo.db
 TableLocation mansionLocation();
 
+// Creates one table if it is missing: the person table empty, the others from
+// their seeds. Answers the Japanese message when it could not, else "".
+QString ensureTable(const QString& programFolder, const TableLocation& where);
+
 // Creates every missing table of the program folder. Answers the Japanese
 // messages of what could not be created (a seed missing, a folder that cannot
 // be written); an empty list when all four tables exist afterwards.
