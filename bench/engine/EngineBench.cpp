@@ -1,0 +1,67 @@
+// Whole diagnoses, as the diagnose button runs them, one thread.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Diagnosis.h"
+#include "engine/calendar/manrekiu.h"
+
+namespace zevavir {
+namespace {
+
+class NoMessages : public Messages {
+public:
+    void show(const std::string&, const std::optional<std::string>&) override {}
+};
+
+std::vector<DiagnosisInput> inputs(int year, int count) {
+    static const char* const times[] = {"23:00-01:00", "05:00-07:00", "11:00-13:00", "19:00-21:00", ""};
+    std::vector<DiagnosisInput> list;
+    for (int i = 0; i < count; ++i) {
+        DiagnosisInput in;
+        in.name = "山田 花子";
+        in.birth = std::to_string(year - (year <= 1921 ? i % 60 : 0)) + "/" +
+                   std::to_string(i % 12 + 1) + "/" + std::to_string(i % 28 + 1);
+        in.sex = i % 2 ? "男" : "女";
+        in.time = times[i % 5];
+        in.shownTimeIndex = 0;
+        in.today = {2024, 7, 7};
+        list.push_back(in);
+    }
+    return list;
+}
+
+void runDiagnoses(benchmark::State& state, const std::vector<DiagnosisInput>& list, Treki& reki) {
+    Tmandata chart;
+    NoMessages messages;
+    std::size_t i = 0, failed = 0;
+    for (auto _ : state) {
+        const DiagnosisResult r = diagnose(list[i], chart, reki, nullptr, messages);
+        failed += !r.completed;
+        benchmark::DoNotOptimize(chart.classno);
+        if (++i == list.size()) i = 0;
+    }
+    if (failed) state.SkipWithError("a diagnosis did not complete");
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Birth years 1862..1921: tables only.
+void BM_DiagnoseFixed(benchmark::State& state) {
+    Treki reki(".");
+    runDiagnoses(state, inputs(1921, 240), reki);
+}
+BENCHMARK(BM_DiagnoseFixed);
+
+// Birth year 3000 of the test calendar: every diagnosis reads and parses
+// the three files 2999..3001.
+void BM_DiagnoseCalendar(benchmark::State& state) {
+    Treki reki(std::string(ZV_ENGINE_FIXTURES) + "/valid");
+    runDiagnoses(state, inputs(3000, 240), reki);
+}
+BENCHMARK(BM_DiagnoseCalendar);
+
+}  // namespace
+}  // namespace zevavir
+
+BENCHMARK_MAIN();
