@@ -110,9 +110,29 @@ void Table::open(const QString& filePath) {
         execSql(QStringLiteral("PRAGMA synchronous=FULL"));
         execSql(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
 
+        // The missing indexes are made in one transaction: one sync to disk
+        // instead of one per index when a large register gets them first.
         m_indexFields.clear();
-        for (const IndexDef& index : m_schema.indexes)
-            ensureIndex(index.name, index.field);
+        const QStringList existing = indexNames();
+        QList<IndexDef> missing;
+        for (const IndexDef& index : m_schema.indexes) {
+            if (existing.contains(index.name, Qt::CaseInsensitive))
+                m_indexFields.insert(index.name.toLower(), m_schema.indexOf(index.field));
+            else
+                missing << index;
+        }
+        if (!missing.isEmpty()) {
+            execSql(QStringLiteral("BEGIN IMMEDIATE"));
+            try {
+                for (const IndexDef& index : missing)
+                    ensureIndex(index.name, index.field);
+                execSql(QStringLiteral("COMMIT"));
+            } catch (...) {
+                QSqlQuery rollback(database());
+                rollback.exec(QStringLiteral("ROLLBACK"));
+                throw;
+            }
+        }
     } catch (...) {
         m_state = State::Inactive;
         qDeleteAll(m_queries);
