@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/Startup.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
 
@@ -30,6 +31,7 @@ void printUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc < 2 || std::string_view(argv[1]) == "--home") return zevavir::runApplication(argc, argv);
     if (argc < 2) {
         printUsage(stdout);
         return 0;
