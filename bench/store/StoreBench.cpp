@@ -128,6 +128,23 @@ void BM_NameSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMicrosecond);
 
+// The same search with the register's grid attached: the grid finds the row's
+// position to follow the cursor.
+void BM_NameSearchWithGrid(benchmark::State& state) {
+    Register& r = reg();
+    PersonTable t;
+    t.openIn(r.dir.path());
+    t.setIndex("simei");
+    TableModel model(&t, {"氏名", "生年月日", "性別", "日干", "月干通変"});
+    auto* random = QRandomGenerator::global();
+    for (auto _ : state) {
+        const QString& name = r.names[random->bounded(r.names.size())];
+        t.findNearest(name.left(random->bounded(1, name.size() + 1)));
+        benchmark::DoNotOptimize(model.currentRow());
+    }
+}
+BENCHMARK(BM_NameSearchWithGrid)->Unit(benchmark::kMicrosecond);
+
 void BM_NextPrior(benchmark::State& state) {
     Register& r = reg();
     PersonTable t;
