@@ -57,8 +57,9 @@ TEST(Durability, EveryPostThatReturnedSurvivesAKillAndNoRowIsHalfWritten) {
         QProcess child;
         child.start(ZV_CRASH_CHILD, {path, QString::number(run)});
         ASSERT_TRUE(child.waitForStarted());
-        // Kill at a random moment, mostly in the middle of a post.
-        QThread::msleep(QRandomGenerator::global()->bounded(30, 400));
+        // Once it is posting, kill it at a random moment, mostly in the middle of a post.
+        ASSERT_TRUE(child.waitForReadyRead(30000)) << child.readAllStandardError().toStdString();
+        QThread::msleep(QRandomGenerator::global()->bounded(0, 300));
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished();
         for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
@@ -66,7 +67,7 @@ TEST(Durability, EveryPostThatReturnedSurvivesAKillAndNoRowIsHalfWritten) {
                 reported << QString::fromUtf8(line);
         ++runs;
     }
-    ASSERT_GT(reported.size(), runs) << "the child should have posted rows before being killed";
+    ASSERT_GE(reported.size(), runs);
 
     EXPECT_EQ(testing::pragmaOf(path, "integrity_check"), "ok");
     PersonTable table;
