@@ -2,6 +2,7 @@
 
 #include "app/InpUnit.h"
 #include "app/Startup.h"
+#include "reports/ReportStartup.h"
 #include "screens/EnvUnit.h"
 #include "screens/MaintenanceScreens.h"
 
@@ -35,13 +36,17 @@ const std::vector<StartupStep>& startupWindows()
         {"TDBbunForm", [](Program& p) { createTextTableScreen(p.context()); }},
         // The text lookup module, then the print screen: the print year is
         // fixed when the print screen is created.
+        {"DispSub", [](Program& p) { reports::createDispSub(p.context()); }},
         {"print year", [](Program& p) { p.context().printYear = p.context().clock->today().year(); }},
+        {"Ttenpufrm", [](Program& p) { reports::createPrintScreen(p.context()); }},
         {"Tenvfrm", [](Program& p) { create<Tenvfrm>(p, QStringLiteral("Tenvfrm")); }},
         // Report pages TQRttl01 .. TQRkantei1frm, then the sibling text table
         // screen with its table.
+        {"TQRttl01 .. TQRkantei1frm", [](Program&) { reports::createReportPages("TQRttl01", "TQRkantei1frm"); }},
         {"db2/bunsyo.db", [](Program& p) { p.openSiblingTextTable(); }},
         {"TdbBunForm2", [](Program& p) { createSiblingTextTableScreen(p.context()); }},
         // Report pages TQRkantei2frm .. TQRkansyuufrm, cover and talismans.
+        {"TQRkantei2frm .. TQRkansyuufrm", [](Program&) { reports::createReportPages("TQRkantei2frm", "TQRkansyuufrm"); }},
     };
     return steps;
 }

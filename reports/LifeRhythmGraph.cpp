@@ -19,7 +19,7 @@ namespace {
 constexpr double kSceneUnitsPerMm = 96.0 / 25.4;
 
 constexpr double kLeftRoom = 9;     // mm for the value labels
-constexpr double kBottomRoom = 6;   // mm for the age labels
+constexpr double kBottomRoom = 6.5;   // mm for the age labels
 constexpr double kTopRoom = 2;
 constexpr double kRightRoom = 2;
 
@@ -92,12 +92,11 @@ void LifeRhythmGraph::draw(QPainter& painter, const QRectF& rectMm) const {
     auto* axisX = new QValueAxis;
     axisX->setRange(0, std::max<double>(1, double(points_.size()) - 1));
     axisX->setVisible(false);
-    QFont valueFont(substituteFamily(kPMincho));
-    valueFont.setPixelSize(12);  // 9 pt at one unit per 1/96 inch
-    axisY->setLabelsFont(valueFont);
-    axisY->setLabelFormat(QStringLiteral("%d"));
+    // Qt Charts draws the line only: its axis labels would be laid out for
+    // its default plot area, not for the front plane set below.
+    axisY->setLabelsVisible(false);
+    axisY->setLineVisible(false);
     axisY->setGridLineVisible(false);
-    axisY->setLinePen(QPen(QColor(64, 64, 64), 1));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);
@@ -109,16 +108,29 @@ void LifeRhythmGraph::draw(QPainter& painter, const QRectF& rectMm) const {
     chart->setPlotArea(frontInScene);
     scene.render(&painter, rectMm, scene.sceneRect());
 
+    // Value axis along the front plane's left edge.
+    const QFont labelFont = reportFont(kPMincho, 9);
+    const double labelHeight = lineHeightMm(labelFont);
+    painter.setPen(QPen(QColor(64, 64, 64), 0.2));
+    painter.drawLine(front.topLeft(), front.bottomLeft());
+    for (int i = 0; i < ticks; ++i) {
+        const double value = axisY->min() + (axisY->max() - axisY->min()) * i / (ticks - 1);
+        const double y = front.bottom() - front.height() * i / (ticks - 1);
+        const QString text = QString::number(value, 'g', 4);
+        painter.drawLine(QPointF(front.left() - 0.8, y), QPointF(front.left(), y));
+        drawTextLine(painter, text, labelFont,
+                     QPointF(front.left() - 1.2 - textWidthMm(text, labelFont), y - labelHeight / 2));
+    }
+
     // Age labels under the floor; a label that would overlap the one before is skipped.
-    const QFont ageFont = reportFont(kPMincho, 9);
-    painter.setPen(Qt::black);
+    const QFont& ageFont = labelFont;
     const double step = points_.size() > 1 ? front.width() / double(points_.size() - 1) : 0;
     double lastRight = -1e9;
     for (size_t i = 0; i < points_.size(); ++i) {
         const double width = textWidthMm(points_[i].label, ageFont);
         const double left = front.left() + step * double(i) - width / 2;
         if (left < lastRight + 0.8) continue;
-        drawTextLine(painter, points_[i].label, ageFont, QPointF(left, front.bottom() + 0.6));
+        drawTextLine(painter, points_[i].label, ageFont, QPointF(left, front.bottom() + 1.2));
         lastRight = left + width;
     }
     painter.restore();

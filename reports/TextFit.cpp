@@ -29,7 +29,7 @@ BoxText::BoxText(const QString& text, const QFont& font, double widthMm)
     : doc_(std::make_unique<QTextDocument>()) {
     // 120 % of the font size, not of the font's own line height: IPA fonts
     // are 1.1 em high, and the texts are written to the designed pitch.
-    linePitch_ = std::round(font.pointSizeF() * 1.2 * kLayoutDpi / 72.0);
+    linePitch_ = font.pointSizeF() * 1.2 * kLayoutDpi / 72.0;
     doc_->documentLayout()->setPaintDevice(layoutDevice());
     doc_->setDocumentMargin(0);
     doc_->setDefaultFont(font);
@@ -37,7 +37,9 @@ BoxText::BoxText(const QString& text, const QFont& font, double widthMm)
     QTextCursor cursor(doc_.get());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
-    format.setLineHeight(linePitch_, QTextBlockFormat::FixedHeight);
+    // The document layout takes a fixed line height in 1/96 inch and scales
+    // it to its paint device.
+    format.setLineHeight(linePitch_ * 96.0 / kLayoutDpi, QTextBlockFormat::FixedHeight);
     cursor.mergeBlockFormat(format);
     doc_->setTextWidth(mmToLayout(widthMm));
 }
