@@ -53,9 +53,17 @@ QImage drawMansionBoard(int mansion)
     QImage image(size, size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    paintPaper(p, image.rect(), palette::paper, 2700 + mansion);
-
+    // A round board on the white page: paper only inside the rim.
+    image.fill(Qt::white);
     p.translate(size / 2.0, size / 2.0);
+    {
+        QPainterPath disc;
+        disc.addEllipse(QPointF(0, 0), 440, 440);
+        p.save();
+        p.setClipPath(disc);
+        paintPaper(p, QRectF(-size / 2.0, -size / 2.0, size, size), palette::paper, 2700 + mansion);
+        p.restore();
+    }
     const qreal rOuter = 404, rName = 262, rStars = 202, rCentre = 194;
     const qreal step = 360.0 / 27;
     const QFont nameFont = mincho(64);
