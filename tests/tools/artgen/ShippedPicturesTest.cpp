@@ -1,6 +1,7 @@
 // Every picture the program loads is in the program folder after the build,
 // decodes, is a 24-bit BMP or a real JPEG as its name says, and has its size.
 
+#include "reports/PictureFiles.h"
 #include "widgets/ButtonArt.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,7 @@
 #include <cmath>
 
 using namespace zevavir;
+namespace PictureFiles = zevavir::reports::PictureFiles;
 
 namespace {
 
@@ -46,23 +48,10 @@ QSize expectedSize(const QString& file)
     return {};
 }
 
-QString mansionBoard(int n) { return QStringLiteral("bmp/QR27-%1.bmp").arg(n); }
-
-// The pictures the pages load.
-QStringList pagePictures()
-{
-    QStringList files{"bmp/HYOUSI01.BMP", "bmp/ryouen.jpg", "bmp/renai.jpg", "bmp/daigan.jpg", "bmp/syobai.jpg",
-                      "bmp/kenkou.jpg", "bmp/fuhu.jpg", "bmp/onmyoji.bmp", "bmp/ari.bmp", "bmp/kirigirisu.bmp"};
-    for (int n = 1; n <= 28; ++n)
-        if (n != 20) files << mansionBoard(n);
-    for (int s = 1; s <= 10; ++s) files << QStringLiteral("bmp/jikkan%1.bmp").arg(s, 2, 10, QLatin1Char('0'));
-    return files;
-}
-
 // Everything the pages, the title window and the main window ask for.
 QStringList programPictures()
 {
-    QStringList files = pagePictures();
+    QStringList files = PictureFiles::all();  // what the pages load
     files << QStringLiteral("bmp/Kairon.bmp");
     for (const auto& b : buttonPictures())
         for (bool pressed : {false, true}) files << QStringLiteral("BTN/") + buttonPictureFileName(b.which, pressed);
@@ -162,7 +151,7 @@ private slots:
         QSet<QByteArray> seen;
         for (int n = 1; n <= 28; ++n) {
             if (n == 20) continue;
-            QFile f(kProgramDir + "/" + mansionBoard(n));
+            QFile f(kProgramDir + "/" + PictureFiles::mansionBoard(n));
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
             seen.insert(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1));
         }
