@@ -37,11 +37,21 @@ std::set<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
+// Removes the scratch folder however the test ends.
+struct ScratchFolder {
+    fs::path path;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 }  // namespace
 
 TEST(GeneratedData, CommittedDataIsWhatTheGeneratorWrites) {
-    const fs::path out = fs::temp_directory_path() /
-                         ("zv-calgen-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const ScratchFolder scratch{fs::temp_directory_path() /
+                                ("zv-calgen-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))};
+    const fs::path& out = scratch.path;
     const std::string command = std::string("\"") + ZV_CALGEN_EXE + "\" \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
@@ -56,5 +66,4 @@ TEST(GeneratedData, CommittedDataIsWhatTheGeneratorWrites) {
     const std::string a = readFileBytes((committed / "runa/runano.txt").string());
     const std::string b = readFileBytes((out / "runa/runano.txt").string());
     EXPECT_TRUE(a == b) << "runa/runano.txt differs from the generator: " << firstDifference(a, b);
-    fs::remove_all(out);
 }
