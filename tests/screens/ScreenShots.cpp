@@ -1,0 +1,58 @@
+// Grabs the four maintenance windows as PNG files, to look at them as the
+// practitioner sees them. Usage: ScreenShots <output folder>
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "ScreenFixture.h"
+#include "screens/BunDB2Unit.h"
+#include "screens/BunDBUnit.h"
+#include "screens/RunaUnit1.h"
+#include "screens/TableGrid.h"
+#include "screens/runadbunt.h"
+
+using namespace zevavir;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+
+    test::ScreenFolderOptions o;
+    for (int d = 1; d <= 31; ++d)
+        o.mansions.insert(QStringLiteral("1959/12/%1").arg(d, 2, 10, QLatin1Char('0')), (d + 7) % 28 == 19 ? 21 : (d + 7) % 28 + 1);
+    o.texts = {{"SEIKAKU", "甲", "大樹のようにまっすぐ伸びる人です。\n曲がったことが嫌いで、人の上に立つ力があります。"},
+               {"SEIKAKU", "乙", "草花のようにしなやかな人です。"},
+               {"MOKU", "比肩", "自立した先輩を手本にします。"},
+               {"独立運", "", "独立の運気は二十代に強まります。"}};
+    o.siblingTexts = {{"宿星", "7", "柳宿の人は情にあつい人です。"}, {"TABU", "甲", "無理な背伸びは禁物です。"}};
+    test::ScreenFolder folder(o);
+    test::ScreenProgram p(folder.path());
+
+    auto save = [&](QWidget* w, const char* name) {
+        w->show();
+        (void)QTest::qWaitForWindowExposed(w);
+        QTest::qWait(200);
+        w->grab().save(out + QLatin1Char('/') + QLatin1String(name));
+    };
+
+    TRunaForm* list = p.runaForm();
+    list->show();
+    (void)QTest::qWaitForWindowExposed(list);
+    list->SG->setFocus();
+    const QRect cell = list->SG->visualRect(list->SG->model()->index(2, 2));
+    QTest::mouseClick(list->SG->viewport(), Qt::LeftButton, {}, cell.center());
+    save(list, "TRunaForm.png");
+
+    Trunadbfrm* screen = p.runadbfrm();
+    p.runa.findKey(QStringLiteral("1959/12/06"));
+    save(screen, "Trunadbfrm.png");
+
+    p.dbbunForm()->WorkMemo->setPlainText(QStringLiteral("作業用のメモ"));
+    save(p.dbbunForm(), "TDBbunForm.png");
+    save(p.dbbunForm2(), "TdbBunForm2.png");
+    return 0;
+}
