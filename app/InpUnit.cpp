@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QTextCharFormat>
 
@@ -108,8 +109,13 @@ InpForm::InpForm(ProgramContext& ctx, QWidget* parent)
     MonthCalendar1 = new QCalendarWidget(this);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setGeometry(20, 84, 540, 410);
+    // Locale and first weekday before the date: changing them later leaves
+    // the highlight on the old cell.
+    MonthCalendar1->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    MonthCalendar1->setFirstDayOfWeek(Qt::Sunday);
     MonthCalendar1->setDateRange(first_, last_);
     MonthCalendar1->setSelectedDate(QDate(1960, 1, 1));
+    MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthCalendar1->setGridVisible(true);
     MonthCalendar1->setAccessibleName(QStringLiteral("生年月日のカレンダー"));
@@ -124,6 +130,9 @@ InpForm::InpForm(ProgramContext& ctx, QWidget* parent)
     QTextCharFormat sunday;
     sunday.setForeground(QColor(0xcc, 0x00, 0x00));
     MonthCalendar1->setWeekdayTextFormat(Qt::Sunday, sunday);
+    QTextCharFormat saturday;
+    saturday.setForeground(QColor(0x00, 0x33, 0xcc));
+    MonthCalendar1->setWeekdayTextFormat(Qt::Saturday, saturday);
 
     maenen = bigButton(QStringLiteral("maenen"), QStringLiteral("前の年"), QRect(578, 92, 122, 40), this);
     tuginen = bigButton(QStringLiteral("tuginen"), QStringLiteral("次の年"), QRect(578, 140, 122, 40), this);

@@ -87,6 +87,7 @@ PersonGrid::PersonGrid(store::Table* table, Messages* messages, QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     setStyleSheet(QStringLiteral(
         "QTableView { background: %1; gridline-color: #5a4a8a; color: white; }"
+        "QHeaderView { background: %2; }"
         "QHeaderView::section { background: %2; color: white; border: 1px solid #3a3aa0; padding: 2px; }"
         "QTableCornerButton::section { background: %2; border: 1px solid #3a3aa0; }")
                       .arg(cellColor().name(), headerColor().name()));

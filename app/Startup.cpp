@@ -164,7 +164,9 @@ int runApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zevavir"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kaironの陰陽道"));
+    // Not set as the display name: Linux window managers would append it to
+    // every window's caption, and the captions are exact.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zevavir"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));

@@ -32,7 +32,7 @@ Ttitlefrm::Ttitlefrm(const QString& picturePath, QWidget* parent)
         picture->setPixmap(pix);
 
     urlLabel = new QLabel(QStringLiteral("https://kairon.example.jp/"), this);
-    urlLabel->setStyleSheet(QStringLiteral("color: white; background: transparent; font-size: 11px;"));
+    urlLabel->setStyleSheet(QStringLiteral("color: #5a3418; background: transparent; font-size: 11px;"));
     urlLabel->adjustSize();
     urlLabel->move(width() - urlLabel->width() - 10, height() - urlLabel->height() - 8);
 

@@ -8,7 +8,7 @@ namespace zevavir {
 void WidgetMessages::show(const std::string& text, const std::optional<std::string>& caption)
 {
     const QString title = caption ? QString::fromStdString(*caption)
-                                  : QApplication::applicationDisplayName();
+                                  : QString::fromUtf8(kApplicationTitle);
     QMessageBox box(QMessageBox::Information, title, QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

@@ -8,6 +8,9 @@
 
 namespace zevavir {
 
+// The application's own title: the caption of a message box that names none.
+inline constexpr const char* kApplicationTitle = "Kaironの陰陽道";
+
 class WidgetMessages : public Messages {
 public:
     void show(const std::string& text,
