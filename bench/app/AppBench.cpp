@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <optional>
@@ -75,17 +76,23 @@ const QString& bigFolder()
                 else if (f.name == QStringLiteral("日干"))
                     v = images[i % 10];
                 else if (f.type == store::FieldType::Text || f.type == store::FieldType::Memo)
-                    v = QString();
+                    v = QStringLiteral("");  // empty, not NULL
                 else
                     v = 0;
                 q.addBindValue(v);
             }
-            q.exec();
+            if (!q.exec())
+                qFatal("filling the register failed: %s", qPrintable(q.lastError().text()));
         }
         q.exec(QStringLiteral("COMMIT"));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
+    // The first open ever makes the twelve indexes; every later start finds
+    // them, and that is the start timed here.
+    store::PersonTable person;
+    person.openIn(folder);
+    person.close();
     return folder;
 }
 
@@ -133,6 +140,7 @@ void BM_GridScrollPage(benchmark::State& state)
     program.start();
     program.showMainWindow();
     PersonGrid* grid = program.mainWindow()->DBGrid1;
+    QApplication::processEvents();
     QScrollBar* bar = grid->verticalScrollBar();
     const int page = std::max(1, bar->pageStep());
     int value = 0;
@@ -141,11 +149,14 @@ void BM_GridScrollPage(benchmark::State& state)
         if (value > bar->maximum())
             value = 0;
         bar->setValue(value);
-        grid->viewport()->repaint();
+        const QPixmap shot = grid->viewport()->grab();  // paints every visible cell
+        benchmark::DoNotOptimize(shot.cacheKey());
     }
     state.counters["rows_per_page"] = page;
+    state.counters["rows"] = grid->model()->rowCount();
+    state.counters["scroll_max"] = bar->maximum();
 }
-BENCHMARK(BM_GridScrollPage)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_GridScrollPage)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 // Jumping anywhere: random positions across all 100,000 rows.
 void BM_GridJump(benchmark::State& state)
@@ -155,15 +166,17 @@ void BM_GridJump(benchmark::State& state)
     program.start();
     program.showMainWindow();
     PersonGrid* grid = program.mainWindow()->DBGrid1;
+    QApplication::processEvents();
     QScrollBar* bar = grid->verticalScrollBar();
     quint32 seed = 12345;
     for (auto _ : state) {
         seed = seed * 1664525u + 1013904223u;
         bar->setValue(int(seed % quint32(bar->maximum() + 1)));
-        grid->viewport()->repaint();
+        const QPixmap shot = grid->viewport()->grab();
+        benchmark::DoNotOptimize(shot.cacheKey());
     }
 }
-BENCHMARK(BM_GridJump)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(BM_GridJump)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 
