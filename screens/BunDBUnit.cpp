@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 
 #include "app/FieldBinding.h"
 #include "screens/TableGrid.h"
@@ -41,6 +42,12 @@ TDBbunForm::TDBbunForm(store::Table* table, Messages* messages, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
     setPalette(pal);
+
+    // The navy is the window's own; the grid keeps the ordinary face colour
+    // around its cells and headers.
+    QPalette gridPalette = DBGrid1->palette();
+    gridPalette.setColor(QPalette::Window, style()->standardPalette().color(QPalette::Window));
+    DBGrid1->setPalette(gridPalette);
 
     DBNavigator1->setGeometry(8, 6, 420, 48);
 

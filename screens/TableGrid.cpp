@@ -13,7 +13,11 @@ using store::State;
 TableGridModel::TableGridModel(store::Table* table, const QStringList& fields, bool autoEdit, QObject* parent)
     : store::TableModel(table, fields, parent), fields_(fields), autoEdit_(autoEdit)
 {
-    connect(this, &store::TableModel::currentRowChanged, this, [this] { emit cursorRowChanged(cursorRow()); });
+    connect(this, &store::TableModel::currentRowChanged, this, [this] {
+        emit cursorRowChanged(cursorRow());
+        if (rowCount() > 0)
+            emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    });
     connect(table, &store::Table::stateChanged, this, &TableGridModel::stateChanged);
     connect(table, &store::Table::valueChanged, this, [this](const QString&) {
         if (inserting()) {
@@ -58,6 +62,8 @@ void TableGridModel::stateChanged()
         }
     }
     emit cursorRowChanged(cursorRow());
+    if (rowCount() > 0)
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const
@@ -68,6 +74,19 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const
         return table()->value(fields_.value(index.column()));
     }
     return store::TableModel::data(index, role);
+}
+
+QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal)
+        return store::TableModel::headerData(section, orientation, role);
+    if (role != Qt::DisplayRole || section != cursorRow() || !table() || !table()->isOpen())
+        return {};
+    switch (table()->state()) {
+    case State::Edit: return QStringLiteral("I");
+    case State::Insert: return QStringLiteral("*");
+    default: return QStringLiteral("▶");
+    }
 }
 
 Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const
@@ -150,6 +169,7 @@ TableGrid::TableGrid(store::Table* table, const QStringList& fields, const QStri
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setFixedWidth(14);  // the row indicator column
+    verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);

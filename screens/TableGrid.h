@@ -25,6 +25,9 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The row indicator: ▶ on the current row, I while it is edited, * on
+    // the row being inserted; nothing on the others.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Throws store::StoreError as the table does.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
