@@ -351,7 +351,9 @@ void Form1::okbtnClick()
     DiagnosisInput in;
     in.name = simei->text().toStdString();
     in.birth = birthday->text().toStdString();
-    in.sex = sex->currentText().toStdString();
+    // The row's own text: a sex other than the two list items still counts
+    // as 'F', as the drop-down cannot show it.
+    in.sex = ctx_.person->text(QStringLiteral("性別")).toStdString();
     in.time = timeb->currentText().toStdString();
     in.shownTimeIndex = std::max(0, timeb->currentIndex());
     const QDate today = ctx_.clock->today();
@@ -452,13 +454,6 @@ void Form1::envbtnClick()
         settings->raise();
         settings->activateWindow();
     }
-}
-
-void Form1::timebChange(int index)
-{
-    if (index < 0 || index >= timeItems().size())
-        return;
-    timeb->setCurrentIndex(index);
 }
 
 void Form1::CloseBitBtnClick()

@@ -45,8 +45,6 @@ public:
     void searchbtnClick();
     void envbtnClick();
     void CloseBitBtnClick();
-    // Picks a time list item as the user does; the item goes into 時刻 at once.
-    void timebChange(int index);
 
     // Controls (names as the rest of the program knows them).
     QLineEdit* simei = nullptr;

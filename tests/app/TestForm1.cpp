@@ -205,6 +205,21 @@ private slots:
         QVERIFY(w.kanlbl->text().isEmpty());
     }
 
+    void anySexTextButManIsAWoman()
+    {
+        RunningProgram run(diagnosisFolder());
+        store::Table& t = *run.ctx().person;
+        t.cancel();
+        addPerson(t, QStringLiteral("エフ"), QStringLiteral("1959/5/7"), QStringLiteral("F"));
+        Form1& w = *run.ctx().mainWindow;
+        w.gotopClick();
+        QCOMPARE(w.sex->currentIndex(), -1);  // not an item of the list
+        QTest::mouseClick(w.okbtn, Qt::LeftButton);
+        QCOMPARE(run.messageTexts(), QStringList{});
+        QCOMPARE(run.ctx().chart.sex, 'F');
+        QCOMPARE(t.text("性別"), QStringLiteral("F"));
+    }
+
     void diagnoseOnAnEmptyRegisterShowsTheSexMessage()
     {
         RunningProgram run(diagnosisFolder());
