@@ -319,6 +319,33 @@ private slots:
         QCOMPARE(t.recordCount(), 3);
     }
 
+    void gridDrawsTheFocusedCellWhite()
+    {
+        RunningProgram run(FolderOptions{});
+        store::Table& t = *run.ctx().person;
+        t.cancel();
+        addPerson(t, QStringLiteral("一郎"));
+        addPerson(t, QStringLiteral("二郎"));
+        Form1& w = *run.ctx().mainWindow;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.gotop, Qt::LeftButton);
+        const QImage shot = w.DBGrid1->viewport()->grab().toImage();
+        auto colourAt = [&](int row, int col) {
+            const QRect r = w.DBGrid1->visualRect(w.DBGrid1->model()->index(row, col));
+            return shot.pixelColor(r.right() - 2, r.center().y());
+        };
+        QCOMPARE(colourAt(0, 0), QColor(Qt::white));
+        QCOMPARE(colourAt(0, 1), PersonGrid::cellColor());
+        QCOMPARE(colourAt(1, 0), PersonGrid::cellColor());
+        // A click moves the register and the white cell with it.
+        const QRect second = w.DBGrid1->visualRect(w.DBGrid1->model()->index(1, 2));
+        QTest::mouseClick(w.DBGrid1->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(w.simei->text(), QStringLiteral("二郎"));
+        const QImage after = w.DBGrid1->viewport()->grab().toImage();
+        QCOMPARE(after.pixelColor(second.right() - 2, second.center().y()), QColor(Qt::white));
+    }
+
     void searchByNameInNameOrder_data()
     {
         QTest::addColumn<QString>("text");
