@@ -72,6 +72,8 @@ Ttenpufrm::Ttenpufrm(ProgramContext& context, TDispSub& dispSub, ReportPages& pa
       printer_(QPrinter::HighResolution),
       printYear_(context.printYear ? context.printYear
                                    : (context.clock ? context.clock->today().year() : QDate::currentDate().year())) {
+    // The graphs start at this year for as long as the program runs.
+    context_.printYear = printYear_;
     setObjectName(QStringLiteral("tenpufrm"));
     setWindowTitle(QStringLiteral("Kaironのzevavirの印刷画面"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -178,7 +180,7 @@ std::unique_ptr<PageOutput> Ttenpufrm::defaultOutput(const QString& runName) {
     return std::make_unique<PrinterOutput>(printer_);
 }
 
-bool Ttenpufrm::printPages(Run& run, std::initializer_list<int> numbers) {
+bool Ttenpufrm::printPages(Run& run, const std::vector<int>& numbers) {
     for (const int number : numbers) {
         try {
             const ReportPage& page = prepareBookletPage(number, pages_, context_, dispSub_);
@@ -280,7 +282,7 @@ void Ttenpufrm::btn07Click() {
 void Ttenpufrm::dxfColorButton1Click() {
     BusyCursor busy;
     Run run(*this, QString::fromStdString(context_.chart.simei));
-    const std::initializer_list<std::pair<char, std::initializer_list<int>>> steps{
+    const std::vector<std::pair<char, std::vector<int>>> steps{
         {'A', {1, 2, 3}},
         {'B', {4, 5, 6, 7}},
         {'C', {8, 9, 10, 11, 12, 13}},

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -78,7 +79,7 @@ private:
     void setStatus(const QString& text);
     std::unique_ptr<reports::PageOutput> defaultOutput(const QString& runName);
     // Steps of a run: each answers false when the run stopped.
-    bool printPages(Run& run, std::initializer_list<int> pages);
+    bool printPages(Run& run, const std::vector<int>& pages);
     void finishRun(Run& run, bool completed, const QString& doneStatus = {});
 
     ProgramContext& context_;

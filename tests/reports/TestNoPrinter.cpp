@@ -1,0 +1,54 @@
+// Without a printer (CUPS_SERVER points at no server) a run must not report
+// success for pages that went nowhere: it writes them into one PDF file in
+// the documents folder and says where.
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "ReportFixture.h"
+#include "reports/tenpuUnit.h"
+#include "widgets/dxfColorButton.h"
+
+using namespace zevavir;
+using zevavir::test::ReportFixture;
+
+class TestNoPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void fullRunWritesOnePdfAndSaysWhere();
+};
+
+void TestNoPrinter::fullRunWritesOnePdfAndSaysWhere() {
+    QVERIFY2(QPrinterInfo::availablePrinters().isEmpty(), "this test needs CUPS_SERVER to point at no server");
+    ReportFixture f;
+    f.clientA();
+    Ttenpufrm screen(f.context, *f.disp, f.pages);
+    QStringList statuses;
+    connect(&screen, &Ttenpufrm::statusChanged, [&](const QString& s) { statuses << s; });
+
+    screen.dxfColorButton1->click();
+    const QString status = screen.StaticText1->text();
+    QVERIFY2(status.startsWith(QStringLiteral("プリンタがないため、PDFファイルに保存しました：")), qPrintable(status));
+    QVERIFY(!statuses.contains(QStringLiteral("印刷完了しました。")));
+    const QString file = status.section(QStringLiteral("："), 1);
+    QCOMPARE(QFileInfo(file).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("山田花子_20240601")), qPrintable(file));
+
+    QProcess info;
+    info.start("pdfinfo", {file});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+24\\n")));
+
+    // A second run never overwrites the first run's file.
+    screen.btn07->click();
+    const QString second = screen.StaticText1->text().section(QStringLiteral("："), 1);
+    QVERIFY(second != file);
+    QVERIFY(QFileInfo::exists(file) && QFileInfo::exists(second));
+}
+
+QTEST_MAIN(TestNoPrinter)
+#include "TestNoPrinter.moc"

@@ -1,0 +1,202 @@
+// What each page is filled with before it prints: which table and keys each
+// box gets, the header, the pictures, the series and the afterword details.
+#include <QtTest>
+
+#include "ReportFixture.h"
+#include "reports/Booklet.h"
+#include "reports/BookletFill.h"
+#include "reports/LifeRhythmGraph.h"
+#include "reports/PictureLoader.h"
+#include "reports/QRTaicyoUnit3.h"
+#include "reports/QRtaicyo2.h"
+
+using namespace zevavir;
+using namespace zevavir::reports;
+using zevavir::test::ReportFixture;
+
+class TestReportFills : public QObject {
+    Q_OBJECT
+private slots:
+    void boxes_data();
+    void boxes();
+    void headerIsExact();
+    void page7StemLabel();
+    void page18Board();
+    void page18WithoutMansionHasNoBoard();
+    void missingBoardStopsWithItsName();
+    void secondClientLeavesNoTraceOfFirst();
+    void seriesAreReplacedNotAppended();
+    void afterwordDetails();
+    void explanationPagesAreTheSameForEveryClient();
+};
+
+void TestReportFills::boxes_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    // Client A: 甲, month ten-god 偏財, day-branch ten-god 正官, mansion 7.
+    const struct { int page, box; const char* text; } rows[] = {
+        {7, 1, "db:SEIKAKU|甲"}, {7, 2, "db:YARUKI|甲"}, {7, 3, "db:SEISIN|甲"},
+        {8, 1, "db:MOKU|偏財"}, {8, 2, "db:SIKARU|偏財"}, {8, 3, "db:MEIREI|偏財"},
+        {12, 1, "db2:NOU10|偏財"}, {12, 2, "db2:KETENTUHEN|偏財"}, {12, 3, "db2:HAIGU|正官"},
+        {13, 1, "db:TEKISYOKU|偏財"}, {13, 2, "db:JYOUSI|偏財"}, {13, 3, "db:BPARTNER|偏財"},
+        {18, 1, "db2:TABU|甲"}, {18, 2, "db2:宿星|7"}, {18, 3, "db2:KENKO|甲"},
+        {19, 1, "db:独立運|"}, {19, 2, "db:サービス運|"},
+        {20, 1, "db:支配運|"}, {20, 2, "db:出世運|"},
+        {21, 1, "db:アイデア運|"}, {21, 2, "db:リズム|"},
+        {22, 1, "db:KUTISAKI|偏財"}, {22, 2, "db:YUJUHUDAN|偏財"}, {22, 3, "db:SEKININ|偏財"},
+        {23, 1, "db:GEIJYUTU|偏財"}, {23, 2, "db:SYAKAI|偏財"}, {23, 3, "db:ARI|偏財"},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("page %d box %d", r.page, r.box) << r.page << r.box << QString::fromUtf8(r.text);
+}
+
+void TestReportFills::boxes() {
+    static ReportFixture f;
+    f.clientA();
+    QFETCH(int, page);
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    ReportPage& p = prepareBookletPage(page, f.pages, f.context, *f.disp);
+    QCOMPARE(p.textBoxNamed(QStringLiteral("QRRichText%1").arg(box)).text, text);
+}
+
+void TestReportFills::headerIsExact() {
+    ReportFixture f;
+    f.clientA();
+    for (int page : {7, 8, 12, 13, 18, 19, 20, 21, 22, 23}) {
+        ReportPage& p = prepareBookletPage(page, f.pages, f.context, *f.disp);
+        QCOMPARE(p.labelNamed("QRName").text, QStringLiteral("山田花子様 1990/4/5 生まれの鑑定書"));
+        QCOMPARE(p.labelNamed("QRKanlbl").text, QStringLiteral("甲甲庚庚"));
+        QCOMPARE(p.labelNamed("QRSilbl").text, QStringLiteral("子午辰午"));
+        QCOMPARE(p.labelNamed("QRkoyomilbl").text, QStringLiteral("干支暦"));
+    }
+}
+
+void TestReportFills::page7StemLabel() {
+    ReportFixture f;
+    f.clientA();
+    QCOMPARE(prepareBookletPage(7, f.pages, f.context, *f.disp).labelNamed("QR10kan").text, QStringLiteral("甲"));
+    f.clientB();
+    QCOMPARE(prepareBookletPage(7, f.pages, f.context, *f.disp).labelNamed("QR10kan").text, QStringLiteral("乙"));
+}
+
+void TestReportFills::page18Board() {
+    ReportFixture f;
+    f.clientA();
+    const QImage board = prepareBookletPage(18, f.pages, f.context, *f.disp).pictureNamed("QRImage1").image;
+    QVERIFY(!board.isNull());
+    QCOMPARE(board.pixelColor(5, 5), test::boardColour(7));
+    f.clientB();
+    QCOMPARE(prepareBookletPage(18, f.pages, f.context, *f.disp).pictureNamed("QRImage1").image.pixelColor(5, 5),
+             test::boardColour(27));
+}
+
+void TestReportFills::page18WithoutMansionHasNoBoard() {
+    ReportFixture f;
+    f.clientA();
+    prepareBookletPage(18, f.pages, f.context, *f.disp);
+    f.context.chart.runa = 0;  // born before 1912, or a date the mansion table cannot hold
+    ReportPage& p = prepareBookletPage(18, f.pages, f.context, *f.disp);
+    QVERIFY(p.pictureNamed("QRImage1").image.isNull());
+    QCOMPARE(p.textBoxNamed("QRRichText2").text, QString());  // "宿星" with "0" finds nothing
+    QCOMPARE(p.textBoxNamed("QRRichText1").text, QStringLiteral("db2:TABU|甲"));
+}
+
+void TestReportFills::missingBoardStopsWithItsName() {
+    ReportFixture f;
+    f.clientA();
+    QVERIFY(QFile::remove(f.folder() + "/bmp/QR27-7.bmp"));
+    try {
+        prepareBookletPage(18, f.pages, f.context, *f.disp);
+        QFAIL("a missing board must stop the page");
+    } catch (const PictureError& e) {
+        QCOMPARE(e.file(), QStringLiteral("bmp/QR27-7.bmp"));
+        QVERIFY(e.message().contains(QStringLiteral("bmp/QR27-7.bmp")));
+    }
+}
+
+void TestReportFills::secondClientLeavesNoTraceOfFirst() {
+    ReportFixture f;
+    f.clientA();
+    for (int n = 1; n <= 24; ++n) prepareBookletPage(n, f.pages, f.context, *f.disp);
+    // Client B's month ten-god has no KUTISAKI text: that box must end empty, not keep A's.
+    f.setMemo("db", "KUTISAKI", "正財", QString());
+    f.clientB();
+    for (int n = 1; n <= 24; ++n) prepareBookletPage(n, f.pages, f.context, *f.disp);
+    for (const BookletPage& bp : bookletPages()) {
+        const ReportPage& p = f.pages.page(bp.className);
+        for (const auto* list : {&p.bandElements(), &p.pageElements()})
+            for (const Element& e : *list) {
+                QString text;
+                if (auto* l = std::get_if<Label>(&e)) text = l->text;
+                if (auto* t = std::get_if<TextBox>(&e)) text = t->text;
+                QVERIFY2(!text.contains(QStringLiteral("山田花子")) && !text.contains(QStringLiteral("|甲")) &&
+                             !text.contains(QStringLiteral("|偏財")) && !text.contains(QStringLiteral("|正官")) &&
+                             !text.contains(QStringLiteral("宿星|7")) && text != QStringLiteral("甲甲庚庚"),
+                         qPrintable(QStringLiteral("page %1: %2").arg(bp.number).arg(text)));
+            }
+    }
+    QCOMPARE(f.pages.page("TQRkantei4frm").textBoxNamed("QRRichText1").text, QString());
+}
+
+void TestReportFills::seriesAreReplacedNotAppended() {
+    ReportFixture f;
+    f.clientA();  // day stem 甲, nensa 34; print year 2024 is a 甲 year
+    auto& p19 = static_cast<TQRtaicyofrm2&>(f.pages.page("TQRtaicyofrm2"));
+    auto& p21 = static_cast<TQRtaicyofrm4&>(f.pages.page("TQRtaicyofrm4"));
+    for (int run = 0; run < 2; ++run) {
+        prepareBookletPage(19, f.pages, f.context, *f.disp);
+        prepareBookletPage(21, f.pages, f.context, *f.disp);
+    }
+    const auto& points = p19.Series1->points();
+    QCOMPARE(int(points.size()), 36);
+    QCOMPARE(int(p19.Series2->points().size()), 36);
+    QCOMPARE(points.front().label, QStringLiteral("34才"));
+    QCOMPARE(points.back().label, QStringLiteral("69才"));
+    for (int i : {0, 10, 20, 30}) QCOMPARE(points[size_t(i)].value, 9.0);  // 比肩 in kind 1
+    QCOMPARE(points[1].value, 10.0);                                      // 劫財
+    QCOMPARE(int(p21.circle->slices().size()), 5);
+    QCOMPARE(p21.circle->slices().front().name, QStringLiteral("仕事・出世"));
+    QCOMPARE(p21.circle->slices().front().color, QColor(0, 0, 255));
+    QCOMPARE(p21.circle->slices().back().name, QStringLiteral("学習・好奇心"));
+}
+
+void TestReportFills::afterwordDetails() {
+    ReportFixture f;
+    f.context.settings = {QStringLiteral("一太郎鑑定事務所"), QStringLiteral("03 1234 5678"),
+                          QStringLiteral("https://example.jp/"), QStringLiteral("info@example.jp")};
+    ReportPage& p = prepareBookletPage(24, f.pages, f.context, *f.disp);
+    QCOMPARE(p.labelNamed("QRttl").text, QStringLiteral("一太郎鑑定事務所"));
+    QCOMPARE(p.labelNamed("QRtel").text, QStringLiteral("03 1234 5678"));
+    QCOMPARE(p.labelNamed("QRURL").text, QStringLiteral("https://example.jp/"));
+    QCOMPARE(p.labelNamed("QRmail").text, QStringLiteral("info@example.jp"));
+    QVERIFY(p.labelNamed("QRmail").rightEdge);
+    QCOMPARE(p.labelNamed("QRURL").fixedWidth, 56.5);
+    f.context.settings = {};
+    prepareBookletPage(24, f.pages, f.context, *f.disp);
+    QCOMPARE(p.labelNamed("QRttl").text, QString());
+    QCOMPARE(p.labelNamed("QRmail").text, QString());
+}
+
+void TestReportFills::explanationPagesAreTheSameForEveryClient() {
+    ReportFixture f;
+    auto snapshot = [&](int n) {
+        QStringList texts;
+        const ReportPage& p = prepareBookletPage(n, f.pages, f.context, *f.disp);
+        for (const Element& e : p.bandElements()) {
+            if (auto* l = std::get_if<Label>(&e)) texts << l->text;
+            if (auto* t = std::get_if<TextBox>(&e)) texts << t->text;
+        }
+        return texts;
+    };
+    for (int n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 15, 16, 17}) {
+        f.clientA();
+        const QStringList a = snapshot(n);
+        f.clientB();
+        QCOMPARE(snapshot(n), a);
+    }
+}
+
+QTEST_MAIN(TestReportFills)
+#include "TestReportFills.moc"
