@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -108,6 +109,9 @@ Tenvfrm::Tenvfrm(ProgramContext& ctx, QString iniPath, QWidget* parent)
     connect(regbtn, &ShapeButton::clicked, this, &Tenvfrm::regbtnClick);
     connect(closebtn, &ShapeButton::clicked, this, &Tenvfrm::closebtnClick);
     connect(dbbtn, &ShapeButton::clicked, this, &Tenvfrm::dbbtnClick);
+
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
 
     ctx_.settings = readSettings(iniPath_);
     titlebox->setText(ctx_.settings.title);
