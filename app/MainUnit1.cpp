@@ -360,8 +360,15 @@ void Form1::okbtnClick()
     in.today = CivilDate{today.year(), today.month(), today.day()};
 
     WindowEffects effects(*this, *ctx_.person);
-    const DiagnosisResult result =
-        diagnose(in, ctx_.chart, *ctx_.reki, ctx_.runa, *ctx_.messages, &effects);
+    DiagnosisResult result;
+    try {
+        result = diagnose(in, ctx_.chart, *ctx_.reki, ctx_.runa, *ctx_.messages, &effects);
+    } catch (const store::StoreError& e) {
+        // The mansion table failed under the lookup (missing or damaged file):
+        // the run is abandoned with the row unsaved.
+        showMessage(*ctx_.messages, e.message());
+        return;
+    }
     if (effects.error) {
         // A value the register refused: the row stays in edit state with what
         // was written so far, and nothing is printed from a half-stored result.

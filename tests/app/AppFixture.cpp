@@ -39,7 +39,7 @@ QString makeProgramFolder(QTemporaryDir& dir, const FolderOptions& options)
     const QString runaPath = store::mansionLocation().path(folder);
     QDir().mkpath(QFileInfo(runaPath).absolutePath());
     store::createTableFile(runaPath, store::mansionSchema());
-    {
+    if (options.mansionTable) {
         store::MansionTable runa;
         runa.openIn(folder);
         for (auto it = options.mansions.cbegin(); it != options.mansions.cend(); ++it) {
@@ -49,6 +49,8 @@ QString makeProgramFolder(QTemporaryDir& dir, const FolderOptions& options)
             runa.post();
         }
         runa.close();
+    } else {
+        QFile::remove(runaPath);
     }
     for (const auto& loc : {store::textLocation(), store::siblingTextLocation()}) {
         QDir().mkpath(QFileInfo(loc.path(folder)).absolutePath());

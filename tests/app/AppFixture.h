@@ -42,6 +42,7 @@ public:
 struct FolderOptions {
     QList<int> calendarYears;           // YYYY.eto files copied from the shipped data
     QMap<QString, int> mansions;        // "yyyy/mm/dd" -> mansion number
+    bool mansionTable = true;           // false: no mansion table and no seed for it
     bool titlePicture = true;
     bool buttonPictures = true;
 };

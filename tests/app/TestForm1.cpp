@@ -282,6 +282,22 @@ private slots:
         QVERIFY(run.ctx().person->text("CLASS").isEmpty());
     }
 
+    void missingMansionTableIsReportedAndTheRunAbandoned()
+    {
+        FolderOptions o = diagnosisFolder();
+        o.mansionTable = false;
+        RunningProgram run(o);
+        const int startMessages = run.messageTexts().size();
+        QVERIFY(startMessages >= 1);  // start-up said the table is missing
+        Form1& w = *run.ctx().mainWindow;
+        enterClient(w, QStringLiteral("宿表なし"), QStringLiteral("1959/5/7"), 0, 2);
+        QTest::mouseClick(w.okbtn, Qt::LeftButton);
+        QCOMPARE(run.messageTexts().size(), startMessages + 1);
+        QCOMPARE(run.printScreenShown, 0);
+        QCOMPARE(run.ctx().person->state(), store::State::Insert);  // nothing saved, nothing lost
+        QCOMPARE(w.simei->text(), QStringLiteral("宿表なし"));
+    }
+
     void deleteOnTheLastRowAndOnAnEmptyTable()
     {
         RunningProgram run(FolderOptions{});
