@@ -15,8 +15,7 @@
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
 #include "engine/calendar/manrekiu.h"
-#include "reports/Booklet.h"
-#include "reports/BookletFill.h"
+#include "reports/BookletPdf.h"
 #include "reports/PageOutput.h"
 #include "reports/PictureLoader.h"
 #include "reports/ReportPages.h"
@@ -169,20 +168,13 @@ int runBooklet(int argc, char** argv) {
     reports::ReportPages pages;
     pages.createAll();
     const QString outPath = QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath();
-    reports::PdfRunOutput output(outPath, QString::fromStdString(context.chart.simei) + QStringLiteral(" 鑑定書"));
     try {
-        for (const reports::BookletPage& p : reports::bookletPages()) {
-            const reports::ReportPage& page = reports::prepareBookletPage(p.number, pages, context, disp);
-            output.print(page, QString::fromLatin1(p.className));
-        }
-        output.finish();
+        reports::writeBookletPdf(pages, context, disp, outPath);
     } catch (const reports::PictureError& e) {
-        output.finish();
         return fail(e.message());
     } catch (const reports::OutputError& e) {
         return fail(e.message());
     } catch (const store::StoreError& e) {
-        output.finish();
         return fail(e.message());
     }
     return 0;
@@ -197,16 +189,9 @@ int runSheets(int argc, char** argv) {
     context.programFolder = QDir(QString::fromStdString(home)).absolutePath();
     reports::ReportPages pages;
     pages.createAll();
-    reports::PdfRunOutput output(QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath(),
-                                 QStringLiteral("表紙とお符"));
     try {
-        output.print(reports::prepareCover(pages, context), QStringLiteral("Thyousifrm"));
-        for (int sheet = 1; sheet <= 3; ++sheet)
-            output.print(reports::prepareTalismanSheet(sheet, pages, context),
-                         QString::fromLatin1(reports::talismanSheets()[sheet - 1].className));
-        output.finish();
+        reports::writeSheetsPdf(pages, context, QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath());
     } catch (const reports::PictureError& e) {
-        output.finish();
         return fail(e.message());
     } catch (const reports::OutputError& e) {
         return fail(e.message());
