@@ -34,6 +34,8 @@ struct ProgramContext {
     // The chart record of the last diagnosis; the print screen only reads it.
     Tmandata chart;
     // The calendar object; shared_ptr so this header needs only its name.
+    // (The interpretation tables are the engine's own constants: tinfo10()
+    // and its kin, built during the title window.)
     std::shared_ptr<Treki> reki;
 
     // Open tables (owned by start-up, open from start-up to the end).

@@ -11,6 +11,10 @@
 #include "app/Title1.h"
 #include "app/WidgetMessages.h"
 #include "engine/calendar/manrekiu.h"
+#include "engine/interpret/Thoun.h"
+#include "engine/interpret/Tinfo10.h"
+#include "engine/interpret/Tinfo12.h"
+#include "engine/interpret/Tinfohentu.h"
 #include "store/MansionTable.h"
 #include "store/PersonTable.h"
 #include "store/TableFiles.h"
@@ -87,10 +91,14 @@ void Program::showTitleWhileBuilding()
         showMessage(*ctx_.messages, QStringLiteral("ファイル %1 が見つかりません。")
                                         .arg(QDir::toNativeSeparators(ctx_.path(QStringLiteral("bmp/Kairon.bmp")))));
 
-    // The engine's start-up step: a fresh chart record (the interpretation
-    // tables are constant data) and the missing tables made from their seeds,
-    // never replacing one that exists.
+    // The engine's start-up step: a fresh chart record, the interpretation
+    // tables built once for the whole run, and the missing tables made from
+    // their seeds (never replacing one that exists).
     ctx_.chart = Tmandata{};
+    (void)tinfo10();
+    (void)tinfo12();
+    (void)tinfohentu();
+    (void)thoun();
     for (const QString& problem : store::ensureTables(ctx_.programFolder))
         showMessage(*ctx_.messages, problem);
 
