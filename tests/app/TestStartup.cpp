@@ -6,6 +6,9 @@
 
 #include "AppFixture.h"
 #include "app/MainUnit1.h"
+#include "app/PersonGrid.h"
+#include "widgets/ImageButton.h"
+#include "widgets/ShapeButton.h"
 #include "app/Title1.h"
 #include "store/MansionTable.h"
 #include "store/Table.h"
@@ -174,6 +177,30 @@ private slots:
         QCOMPARE(run.messageTexts().size(), 1);
         QVERIFY(run.messageTexts()[0].contains(QStringLiteral("Kairon.bmp")));
         QVERIFY(run.ctx().person->isOpen());
+    }
+
+    void unopenableRegisterIsReportedAndTheWindowStaysEmpty()
+    {
+        QTemporaryDir dir;
+        makeProgramFolder(dir, FolderOptions{});
+        QFile blocker(dir.path() + QStringLiteral("/jinmei"));  // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        RecordingMessages messages;
+        FixedClock clock;
+        SteppingTicks ticks;
+        Program program(StartupOptions{dir.path(), MachineFacts{{1280, 800}, true}, &clock, &ticks, &messages, 0});
+        program.start();
+        QVERIFY(!messages.shown.empty());
+        QVERIFY(!program.context().person->isOpen());
+        Form1& w = *program.mainWindow();
+        program.showMainWindow();
+        const size_t before = messages.shown.size();
+        for (auto* b : {w.gotop, w.golast, w.godel, w.memobtn, w.searchbtn, w.okbtn})
+            QTest::mouseClick(b, Qt::LeftButton);
+        QTest::mouseClick(w.gonnew, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), before);  // nothing to act on, nothing crashes
+        QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
     }
 
     void tablesAndWindowsAfterStart()
