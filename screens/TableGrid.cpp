@@ -51,6 +51,7 @@ void TableGridModel::stateChanged()
     const bool now = inserting();
     if (now != wasInserting_) {
         const int row = store::TableModel::rowCount();
+        restructuring_ = true;
         if (now) {
             beginInsertRows({}, row, row);
             wasInserting_ = now;
@@ -60,6 +61,7 @@ void TableGridModel::stateChanged()
             wasInserting_ = now;
             endRemoveRows();
         }
+        restructuring_ = false;
     }
     emit cursorRowChanged(cursorRow());
     if (rowCount() > 0)
@@ -176,7 +178,11 @@ TableGrid::TableGrid(store::Table* table, const QStringList& fields, const QStri
     setWordWrap(false);
 
     connect(model_, &TableGridModel::cursorRowChanged, this, &TableGrid::followTable);
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { followTable(model_->cursorRow()); });
+    // After rows came or went, show the table's row again.
+    auto showTableRow = [this] { followTable(model_->cursorRow()); };
+    connect(model_, &QAbstractItemModel::modelReset, this, showTableRow);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, showTableRow);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, showTableRow);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { rowClicked(current); });
     followTable(model_->cursorRow());
@@ -198,7 +204,9 @@ void TableGrid::followTable(int row)
 
 void TableGrid::rowClicked(const QModelIndex& current)
 {
-    if (following_ || !current.isValid() || current.row() == model_->cursorRow())
+    // While the pending inserted row comes or goes the view moves its own
+    // current index; that is not the user choosing a row.
+    if (following_ || model_->restructuring() || !current.isValid() || current.row() == model_->cursorRow())
         return;
     try {
         // Moving to another row posts (or drops) the pending one first.

@@ -22,6 +22,8 @@ public:
     // pending inserted row while inserting); -1 when none.
     int cursorRow() const;
     bool inserting() const;
+    // True while the pending inserted row is being added to or taken from the grid.
+    bool restructuring() const { return restructuring_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -40,6 +42,7 @@ private:
     QStringList fields_;
     bool autoEdit_;
     bool wasInserting_ = false;
+    bool restructuring_ = false;
 };
 
 class TableGrid : public QTableView {

@@ -1,6 +1,9 @@
 #include "TestTextTableScreens.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -10,7 +13,10 @@
 #include "ScreenFixture.h"
 #include "app/DispUnit1.h"
 #include "app/StartupWindows.h"
+#include "reports/Booklet.h"
+#include "reports/BookletFill.h"
 #include "reports/ReportPage.h"
+#include "reports/ReportPages.h"
 #include "screens/BunDB2Unit.h"
 #include "screens/BunDBUnit.h"
 #include "screens/EnvUnit.h"
@@ -180,8 +186,18 @@ void TestTextTableScreens::editedTextReachesTheNextPage()
     QCOMPARE(box.text, QStringLiteral("自立した先輩を手本にします。"));
     QCOMPARE(rowOf(f, "MOKU", "比肩"), f->DBGrid1->currentIndex().row());  // the screen follows
     QCOMPARE(f->DBMemo1->toPlainText(), QStringLiteral("自立した先輩を手本にします。"));
-    disp.lookup(QStringLiteral("SEIKAKU"), QStringLiteral("乙"), box);
-    QCOMPARE(box.text, QStringLiteral("書き直した本文。\n二行目です。"));
+    // The booklet's character page of a client whose day stem is 乙.
+    reports::ReportPages pages;
+    const QString pageClass = QString::fromLatin1(reports::bookletPage(7).className);
+    for (const QString& file : pages.page(pageClass).templatePictureFiles()) {
+        QDir().mkpath(QFileInfo(folder.path() + u'/' + file).absolutePath());
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(picture.save(folder.path() + u'/' + file, "BMP"));
+    }
+    p.ctx.chart.nitikan = 2;
+    reports::ReportPage& page = reports::prepareBookletPage(7, pages, p.ctx, disp);
+    QCOMPARE(page.findTextBox(QStringLiteral("QRRichText1"))->text, QStringLiteral("書き直した本文。\n二行目です。"));
     QCOMPARE(storedMemo(folder.path(), "db", "SEIKAKU", "乙"), std::optional<QString>("書き直した本文。\n二行目です。"));
 
     // The sibling screen, posted through its navigator.
@@ -223,6 +239,51 @@ void TestTextTableScreens::pickedKeyReachesTheLookup()
     typeText(editor, QStringLiteral("SIKARU"));
     click(f->DBNavigator1, DBNavigator::Post);
     QCOMPARE(storedMemo(folder.path(), "db", "SIKARU", "偏財"), std::optional<QString>("自立した先輩を手本にします。"));
+}
+
+void TestTextTableScreens::insertedTextIsFoundByTheLookup()
+{
+    ScreenFolder folder(textRows());
+    ScreenProgram p(folder.path());
+    TdbBunForm2* f = p.dbbunForm2();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    auto* grid = f->DBGrid1;
+    auto typeCell = [&](int row, int column, const QString& text) {
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->setCurrentIndex(index);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(index));
+        QVERIFY(editor);
+        typeText(editor, text);
+    };
+
+    // An insert abandoned with cancel leaves nothing behind.
+    click(f->DBNavigator1, DBNavigator::Insert);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    click(f->DBNavigator1, DBNavigator::Cancel);
+    QCOMPARE(grid->model()->rowCount(), 2);
+
+    // The new row is the grid's last line while it is being typed.
+    click(f->DBNavigator1, DBNavigator::Insert);
+    QCOMPARE(p.bunsyo2.state(), store::State::Insert);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(grid->currentIndex().row(), 2);
+    QCOMPARE(grid->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("*"));
+    QCOMPARE(f->DBMemo1->toPlainText(), QString());
+    typeCell(2, 0, QStringLiteral("3"));
+    typeCell(2, 1, QStringLiteral("宿星"));
+    typeCell(2, 2, QStringLiteral("12"));
+    retype(f->DBMemo1, QStringLiteral("角宿の人は先頭に立ちます。"));
+    QCOMPARE(grid->model()->index(2, 1).data().toString(), QStringLiteral("宿星"));
+    click(f->DBNavigator1, DBNavigator::Post);
+    QVERIFY2(p.messages.shown.empty(), qPrintable(p.messageTexts().join(u'\n')));
+
+    QCOMPARE(p.bunsyo2.recordCount(), 3);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(grid->model()->index(grid->currentIndex().row(), 2).data().toString(), QStringLiteral("12"));
+    QCOMPARE(storedMemo(folder.path(), "db2", "宿星", "12"), std::optional<QString>("角宿の人は先頭に立ちます。"));
 }
 
 void TestTextTableScreens::refusedPostKeepsTypedText_data()

@@ -12,6 +12,7 @@ private slots:
     void startupCreatesScreensAfterTheirTables();
     void editedTextReachesTheNextPage();
     void pickedKeyReachesTheLookup();
+    void insertedTextIsFoundByTheLookup();
     void refusedPostKeepsTypedText_data();
     void refusedPostKeepsTypedText();
     void scratchMemosAreNeverSaved();
