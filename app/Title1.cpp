@@ -34,7 +34,7 @@ Ttitlefrm::Ttitlefrm(const QString& picturePath, QWidget* parent)
     urlLabel = new QLabel(QStringLiteral("https://kairon.example.jp/"), this);
     urlLabel->setStyleSheet(QStringLiteral("color: #5a3418; background: transparent; font-size: 11px;"));
     urlLabel->adjustSize();
-    urlLabel->move(width() - urlLabel->width() - 10, height() - urlLabel->height() - 8);
+    urlLabel->move(width() - urlLabel->width() - 30, height() - urlLabel->height() - 26);  // inside the frame
 
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
