@@ -52,9 +52,9 @@ void waitForTitleTime(Ttitlefrm& title, TickSource& ticks, qint64 startTicks, qi
 {
     while (ticks.ticks() - startTicks < minimumMs) {
         // Paint requests only; clicks and keys wait until the program is up.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        if (title.isVisible() && ticks.ticks() - startTicks < minimumMs)
-            QThread::msleep(10);
+        if (title.isVisible())
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(10);
     }
 }
 
