@@ -1,7 +1,13 @@
 // Grabs the four maintenance windows as PNG files, to look at them as the
-// practitioner sees them. Usage: ScreenShots <output folder>
+// practitioner sees them. Usage: ScreenShots <output folder> [seed folder]
+// With a seed folder (a build's bin/seed) the shipped tables are shown;
+// otherwise a few rows made here.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -12,6 +18,7 @@
 #include "screens/RunaUnit1.h"
 #include "screens/TableGrid.h"
 #include "screens/runadbunt.h"
+#include "store/TableFiles.h"
 
 using namespace zevavir;
 
@@ -29,8 +36,19 @@ int main(int argc, char** argv)
                {"MOKU", "比肩", "自立した先輩を手本にします。"},
                {"独立運", "", "独立の運気は二十代に強まります。"}};
     o.siblingTexts = {{"宿星", "7", "柳宿の人は情にあつい人です。"}, {"TABU", "甲", "無理な背伸びは禁物です。"}};
-    test::ScreenFolder folder(o);
-    test::ScreenProgram p(folder.path());
+    test::ScreenFolder fixture(o);
+    QTemporaryDir shipped;
+    QString folder = fixture.path();
+    if (argc > 2) {
+        // The shipped tables, copied so the seeds stay as they are.
+        folder = shipped.path();
+        const QString seed = QString::fromLocal8Bit(argv[2]);
+        for (const auto& loc : {store::mansionLocation(), store::textLocation(), store::siblingTextLocation()}) {
+            QDir().mkpath(QFileInfo(loc.path(folder)).absolutePath());
+            QFile::copy(seed + u'/' + loc.folder + u'/' + loc.tableName, loc.path(folder));
+        }
+    }
+    test::ScreenProgram p(folder);
 
     auto save = [&](QWidget* w, const char* name) {
         w->show();
@@ -49,6 +67,7 @@ int main(int argc, char** argv)
 
     Trunadbfrm* screen = p.runadbfrm();
     p.runa.findKey(QStringLiteral("1959/12/06"));
+    screen->Edit1->setText(QStringLiteral("1959/12/06"));
     save(screen, "Trunadbfrm.png");
 
     p.dbbunForm()->WorkMemo->setPlainText(QStringLiteral("作業用のメモ"));
