@@ -149,3 +149,31 @@ void TestRunaForm::focusedAndSelectedCellColours()
 }
 
 }  // namespace zevavir::test
+
+namespace zevavir::test {
+
+void TestRunaForm::listTextParsing()
+{
+    // Without the list: the names alone, and 20 as the empty slot.
+    const QVector<MansionEntry> bare = parseMansionList(QString());
+    QCOMPARE(bare.size(), 28);
+    QCOMPARE(bare[13].name, QStringLiteral("氐"));
+    QCOMPARE(bare[13].meaning, QString());
+    QCOMPARE(bare[19].name, QString());
+    QCOMPARE(bare[19].meaning, QStringLiteral("20 はなし"));
+    QCOMPARE(bare[19].passage, QStringLiteral(" "));
+
+    // CR LF endings, a bad line and a wrong glyph for 14 in the text.
+    const QVector<MansionEntry> read = parseMansionList(QStringLiteral(
+        "14\t氏\t土台を築く人。\t氐宿に生まるる者は……\r\n"
+        "x\tbad\tline\there\n"
+        "29\t？\tout of range\tpassage\n"
+        "3\t觜\t話術の人。\n"));
+    QCOMPARE(read[13].name, QStringLiteral("氐"));
+    QCOMPARE(read[13].meaning, QStringLiteral("土台を築く人。"));
+    QCOMPARE(read[13].passage, QStringLiteral("氐宿に生まるる者は……"));
+    QCOMPARE(read[2].meaning, QString());  // three fields: not taken
+    QCOMPARE(read[0].name, QStringLiteral("昴"));
+}
+
+}  // namespace zevavir::test

@@ -11,6 +11,7 @@ private slots:
     void clickShowsPassage_data();
     void clickShowsPassage();
     void focusedAndSelectedCellColours();
+    void listTextParsing();
 };
 
 }  // namespace zevavir::test
