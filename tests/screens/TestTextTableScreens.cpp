@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -20,6 +21,8 @@
 #include "screens/BunDB2Unit.h"
 #include "screens/BunDBUnit.h"
 #include "screens/EnvUnit.h"
+#include "screens/MaintenanceScreens.h"
+#include "screens/runadbunt.h"
 #include "screens/TableGrid.h"
 #include "widgets/DBNavigator.h"
 #include "widgets/ShapeButton.h"
@@ -348,6 +351,41 @@ void TestTextTableScreens::scratchMemosAreNeverSaved()
     for (const char* table : {"db", "db2"})
         for (const QString& text : allStoredTexts(folder.path(), QString::fromLatin1(table)))
             QVERIFY2(!text.contains(scratch), qPrintable(text));
+}
+
+void TestTextTableScreens::screensOverUnopenedTablesStayEmpty()
+{
+    // A table start-up could not open: its screen exists, empty and inert.
+    ProgramContext ctx;
+    RecordingMessages messages;
+    store::MansionTable runa;
+    store::TextTable bunsyo, bunsyo2;
+    ctx.messages = &messages;
+    ctx.runa = &runa;
+    ctx.bunsyo = &bunsyo;
+    ctx.bunsyo2 = &bunsyo2;
+    createMansionScreens(ctx);
+    createTextTableScreen(ctx);
+    createSiblingTextTableScreen(ctx);
+
+    auto* runadb = qobject_cast<Trunadbfrm*>(ctx.window(QStringLiteral("Trunadbfrm")));
+    auto* bun = qobject_cast<TDBbunForm*>(ctx.window(QStringLiteral("TDBbunForm")));
+    auto* bun2 = qobject_cast<TdbBunForm2*>(ctx.window(QStringLiteral("TdbBunForm2")));
+    QVERIFY(runadb && bun && bun2 && ctx.window(QStringLiteral("TRunaForm")));
+    runadb->show();
+    typeText(runadb->Edit1, QStringLiteral("1959/12/06"));
+    QTest::mouseClick(runadb->Button1, Qt::LeftButton);
+    QCOMPARE(runadb->DBGrid1->model()->rowCount(), 0);
+    for (TextTableScreen* s : std::initializer_list<TextTableScreen*>{bun, bun2}) {
+        s->show();
+        QCOMPARE(s->DBGrid1->model()->rowCount(), 0);
+        typeText(s->DBMemo1, QStringLiteral("書けない"));
+        for (int a = 0; a < DBNavigator::kActions; ++a)
+            QVERIFY(!s->DBNavigator1->button(DBNavigator::Action(a))->isEnabled());
+    }
+    QVERIFY(!runadb->CaptionDBNavi1->button(DBNavigator::Edit)->isEnabled());
+    QVERIFY(messages.shown.empty());
+    qDeleteAll(ctx.windows);
 }
 
 }  // namespace zevavir::test
