@@ -78,6 +78,17 @@ void TestBookletPdf::pageTextsFormat() {
     QCOMPARE(entries, QStringList({"一行目\n\n二段落目", QString(), "三番目"}));
     QVERIFY(pageTextFile("TQRttlfrm9") == QStringLiteral("QRttl9"));
     QCOMPARE(pageText(QStringLiteral("TQRkantei6frm"), 1), QString());  // no running texts
+
+    // The shipped texts are compiled in as they stand in data/pages.
+    int checked = 0;
+    for (const QString& name : {"TQRttl01", "TQRttl2frm", "TQRttl5frm", "TQRttl11frm", "TQRkansyuufrm"}) {
+        QFile source(QStringLiteral(ZV_SOURCE_DIR "/data/pages/%1.txt").arg(pageTextFile(name)));
+        if (!source.open(QIODevice::ReadOnly)) continue;
+        const QStringList expected = parsePageTexts(QString::fromUtf8(source.readAll()));
+        for (int box = 1; box <= expected.size(); ++box) QCOMPARE(pageText(name, box), expected[box - 1]);
+        ++checked;
+    }
+    if (checked == 0) QSKIP("no page texts in data/pages yet");
 }
 
 void TestBookletPdf::bookletPagesReadBack() {

@@ -24,6 +24,7 @@ private slots:
     void page18Board();
     void page18WithoutMansionHasNoBoard();
     void missingBoardStopsWithItsName();
+    void unreadableTalismanIsAMessageNotAnExit();
     void secondClientLeavesNoTraceOfFirst();
     void seriesAreReplacedNotAppended();
     void afterwordDetails();
@@ -113,6 +114,24 @@ void TestReportFills::missingBoardStopsWithItsName() {
     } catch (const PictureError& e) {
         QCOMPARE(e.file(), QStringLiteral("bmp/QR27-7.bmp"));
         QVERIFY(e.message().contains(QStringLiteral("bmp/QR27-7.bmp")));
+    }
+}
+
+void TestReportFills::unreadableTalismanIsAMessageNotAnExit() {
+    ReportFixture f;
+    QVERIFY(!prepareTalismanSheet(2, f.pages, f.context).pictureNamed("QRImage1").image.isNull());
+    for (const QByteArray& bytes : {QByteArray("not a picture"), QByteArray("\xFF\xD8\xFF\xE0 truncated", 16)}) {
+        QFile file(f.folder() + "/bmp/daigan.jpg");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        try {
+            prepareTalismanSheet(2, f.pages, f.context);
+            QFAIL("an unreadable JPEG must stop the sheet");
+        } catch (const PictureError& e) {
+            QCOMPARE(e.file(), QStringLiteral("bmp/daigan.jpg"));
+            QVERIFY(e.message().contains(QStringLiteral("読み込めません")));
+        }
     }
 }
 
