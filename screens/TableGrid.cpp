@@ -25,10 +25,10 @@ TableGridModel::TableGridModel(store::Table* table, const QStringList& fields, b
             emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         }
     });
-    wasInserting_ = inserting();
+    inserting_ = tableInserting();
 }
 
-bool TableGridModel::inserting() const
+bool TableGridModel::tableInserting() const
 {
     return table() && table()->isOpen() && table()->state() == State::Insert;
 }
@@ -48,17 +48,17 @@ int TableGridModel::rowCount(const QModelIndex& parent) const
 void TableGridModel::stateChanged()
 {
     // The pending inserted row is shown as an extra last line while it exists.
-    const bool now = inserting();
-    if (now != wasInserting_) {
+    const bool now = tableInserting();
+    if (now != inserting_) {
         const int row = store::TableModel::rowCount();
         restructuring_ = true;
         if (now) {
             beginInsertRows({}, row, row);
-            wasInserting_ = now;
+            inserting_ = now;
             endInsertRows();
         } else {
             beginRemoveRows({}, row, row);
-            wasInserting_ = now;
+            inserting_ = now;
             endRemoveRows();
         }
         restructuring_ = false;

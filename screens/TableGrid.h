@@ -21,7 +21,8 @@ public:
     // The row of the grid that stands for the table's current row (the
     // pending inserted row while inserting); -1 when none.
     int cursorRow() const;
-    bool inserting() const;
+    // The grid shows a pending inserted row (follows the table's Insert state).
+    bool inserting() const { return inserting_; }
     // True while the pending inserted row is being added to or taken from the grid.
     bool restructuring() const { return restructuring_; }
 
@@ -39,9 +40,10 @@ signals:
 
 private:
     void stateChanged();
+    bool tableInserting() const;
     QStringList fields_;
     bool autoEdit_;
-    bool wasInserting_ = false;
+    bool inserting_ = false;
     bool restructuring_ = false;
 };
 
