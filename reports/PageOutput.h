@@ -62,7 +62,8 @@ public:
     void print(const ReportPage& page, const QString& documentName) override;
     void preview(const ReportPage& page, const QString& documentName) override;
     void finish() override;
-    QString fileName() const override { return fileName_; }
+    // Empty while no page has been written (a run of previews only).
+    QString fileName() const override { return pages_ > 0 ? fileName_ : QString(); }
     int pages() const { return pages_; }
 
 private:

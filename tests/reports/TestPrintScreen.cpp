@@ -3,6 +3,8 @@
 // picture change that. Pages go to a recording output here; the real queue
 // and the no-printer file have tests of their own.
 #include <QCheckBox>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -72,6 +74,7 @@ private slots:
     void coverIsPrintedDirectlyEvenWithPreview();
     void talismansPreviewedOneAfterAnother();
     void talismansPrintedWithoutPreview();
+    void eachPreviewWindowIsClosedBeforeTheNextSheet();
     void missingPictureStopsTheRunAtItsPage();
     void clientWithoutMansionGetsTheWholeBooklet();
     void printYearIsFixedAtCreation();
@@ -166,6 +169,33 @@ void TestPrintScreen::talismansPrintedWithoutPreview() {
     s.screen->BitBtn2->click();
     QCOMPARE(s.recording.events, QStringList({"print:zevavir-ohuda1-Tohuda1", "print:zevavir-ohuda2-Tohuda2",
                                               "print:zevavir-ohuda3-Tohuda3"}));
+}
+
+void TestPrintScreen::eachPreviewWindowIsClosedBeforeTheNextSheet() {
+    Screen s;
+    const QString pdf = s.f.folder() + "/talismans.pdf";
+    s.screen->setOutputFactory([&](const QString&) { return std::make_unique<PdfRunOutput>(pdf); });
+    QStringList seen;
+    int mostOpen = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QList<QPrintPreviewDialog*> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintPreviewDialog*>(w); d && d->isVisible()) open << d;
+        mostOpen = std::max(mostOpen, int(open.size()));
+        for (QPrintPreviewDialog* d : open) {
+            seen << d->windowTitle();
+            d->reject();
+        }
+    });
+    closer.start(50);
+    s.screen->BitBtn2->click();  // returns only after the third preview is closed
+    closer.stop();
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(s.statuses, QStringList{});  // previews only: no file to announce
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(seen, QStringList({"印刷プレビュー - zevavir-ohuda1-Tohuda1", "印刷プレビュー - zevavir-ohuda2-Tohuda2",
+                                "印刷プレビュー - zevavir-ohuda3-Tohuda3"}));
 }
 
 void TestPrintScreen::missingPictureStopsTheRunAtItsPage() {
