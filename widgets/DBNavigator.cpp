@@ -1,6 +1,7 @@
 #include "widgets/DBNavigator.h"
 
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QStyle>
 #include <QToolButton>
 
@@ -52,6 +53,12 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent)
     }
     setAccessibleName(QStringLiteral("ナビゲータ"));
     updateButtons();
+    confirmDelete_ = [this] {
+        return QMessageBox::question(window(), QStringLiteral("削除の確認"),
+                                     QStringLiteral("このレコードを削除しますか？"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes;
+    };
 }
 
 void DBNavigator::setTable(store::Table* table)
@@ -79,7 +86,11 @@ void DBNavigator::trigger(Action a)
         case Next: table_->next(); break;
         case Last: table_->last(); break;
         case Insert: table_->append(); break;
-        case Delete: table_->remove(); break;
+        case Delete:
+            if (confirmDelete_ && !confirmDelete_())
+                return;
+            table_->remove();
+            break;
         case Edit: table_->edit(); break;
         case Post: table_->post(); break;
         case Cancel: table_->cancel(); break;

@@ -4,6 +4,8 @@
 // open table and enabled as the table's state and position allow. A refused
 // action (StoreError) is reported through failed() and changes nothing else.
 #include <QWidget>
+
+#include <functional>
 #include <array>
 
 #include "store/Table.h"
@@ -27,6 +29,11 @@ public:
 
     void trigger(Action a);  // as a click on the button
 
+    // Asked before a row is deleted; the row stays when it answers false. The
+    // default asks the practitioner in a Yes/No box, since a deleted mansion
+    // row or appraisal text cannot be brought back.
+    void setDeleteConfirmation(std::function<bool()> confirm) { confirmDelete_ = std::move(confirm); }
+
 signals:
     void failed(const QString& message);
     void actionDone(zevavir::DBNavigator::Action a);
@@ -35,6 +42,7 @@ private:
     void updateButtons();
     store::Table* table_ = nullptr;
     std::array<QToolButton*, kActions> buttons_{};
+    std::function<bool()> confirmDelete_;
 };
 
 }  // namespace zevavir

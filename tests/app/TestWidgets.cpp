@@ -65,6 +65,14 @@ private slots:
         QTest::mouseClick(nav.button(DBNavigator::Cancel), Qt::LeftButton);
         QCOMPARE(table.text(QStringLiteral("氏名")), QStringLiteral("二"));
 
+        // Delete asks first: a "no" keeps the row, a "yes" removes it.
+        bool answer = false;
+        int asked = 0;
+        nav.setDeleteConfirmation([&] { ++asked; return answer; });
+        QTest::mouseClick(nav.button(DBNavigator::Delete), Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QCOMPARE(table.recordCount(), 2);
+        answer = true;
         QTest::mouseClick(nav.button(DBNavigator::Delete), Qt::LeftButton);
         QCOMPARE(table.recordCount(), 1);
         QCOMPARE(table.text(QStringLiteral("氏名")), QStringLiteral("一"));
