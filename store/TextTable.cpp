@@ -29,7 +29,9 @@ std::optional<QString> TextTable::find(const QString& key1, const QString& key2)
     // The first row in the table's order whose keys are exactly these (no case
     // or width folding: the keys are spelled by the programs that ask). Without
     // a match the table ends on its last row, as a walk to the end would.
-    if (locate({QStringLiteral("Key1"), QStringLiteral("key2")}, {key1, key2}))
+    // A null key is the empty key: bound as NULL it would match no row.
+    const auto text = [](const QString& k) { return k.isNull() ? QStringLiteral("") : k; };
+    if (locate({QStringLiteral("Key1"), QStringLiteral("key2")}, {text(key1), text(key2)}))
         return value(QStringLiteral("memo")).toString();
     last();
     return std::nullopt;

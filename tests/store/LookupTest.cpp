@@ -39,6 +39,7 @@ TEST_F(LookupTest, TextScanComparesKeysExactly) {
         {&text, "SEIKAKU", "甲 ", std::nullopt},      // trailing space
         {&text, "SEIKAKU", "", std::nullopt},         // an empty key2 matches only an empty key2
         {&text, "独立運", "", "独立運の本文"},
+        {&text, "独立運", QString(), "独立運の本文"},  // a null key2 is the empty key2
         {&text, "独立運", "甲", std::nullopt},
         {&sibling, "宿星", "7", "柳の宿"},             // "7", not "07"
         {&sibling, "宿星", "07", "ゼロ付きの別行"},
