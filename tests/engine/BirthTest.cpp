@@ -13,6 +13,9 @@ struct BadBirth {
     std::string message;
 };
 
+// Shown in test listings instead of the struct's raw bytes.
+void PrintTo(const BadBirth& b, std::ostream* os) { *os << '"' << b.text << '"'; }
+
 class MalformedBirth : public testing::TestWithParam<BadBirth> {};
 
 TEST_P(MalformedBirth, StopsWithItsMessageAndKeepsTheDate) {
@@ -54,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadBirth{"1959/99999999999/7", std::nullopt, "生年月日データ異常 : 1959/99999999999/7"},
         // Full-width digits are characters, not bytes: the cut stays whole.
         BadBirth{"１９５９/5/7", std::nullopt, "生年月日データ異常 : １９５９/5/7"},
-        BadBirth{"年/5/7", std::nullopt, "生年月日データ異常 : 年/5//5/7"}));
+        BadBirth{"年/5/7", std::nullopt, "生年月日データ異常 : 年/5//5/7"}),
+    [](const testing::TestParamInfo<BadBirth>& info) { return "text" + std::to_string(info.index); });
 
 TEST(Birth, SexIsCheckedFirst) {
     Tmandata chart;  // sex not set

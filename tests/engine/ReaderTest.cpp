@@ -52,6 +52,9 @@ struct BadFile {
     bool withPath = false;
 };
 
+// Shown in test listings instead of the struct's raw bytes.
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.year << ".eto"; }
+
 class MalformedFile : public testing::TestWithParam<BadFile> {};
 
 TEST_P(MalformedFile, StopsWithItsMessage) {
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{3120, " 行数異常 err： 26行（年の行と12か月分の月・日の行で25行のはず）", true},
         BadFile{3121, " 行数異常 err： 27行（年の行と12か月分の月・日の行で25行のはず）", true},
         BadFile{3122, " 行数異常 err： 23行（年の行と12か月分の月・日の行で25行のはず）", true},
-        BadFile{3199, "not found ?", true}));
+        BadFile{3199, "not found ?", true}),
+    [](const testing::TestParamInfo<BadFile>& info) { return "year" + std::to_string(info.param.year); });
 
 TEST(Reader, AcceptsEveryEraLetter) {
     Treki reki(fixtureFolder("malformed"));
