@@ -11,6 +11,7 @@
 #include "app/CalendarRange.h"
 #include "app/FieldBinding.h"
 #include "app/MainUnit1.h"
+#include "app/RecordEdits.h"
 #include "app/ProgramContext.h"
 #include "app/TimeList.h"
 #include "app/WidgetMessages.h"
@@ -68,42 +69,24 @@ InpForm::InpForm(ProgramContext& ctx, QWidget* parent)
     umarelbl = caption(QStringLiteral("生まれた時刻"), QRect(458, 14, 150, 20), this);
     umarelbl->setObjectName(QStringLiteral("umarelbl"));
 
-    DBEdit1 = new QLineEdit(this);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+    DBEdit1 = makeNameEdit(QStringLiteral("DBEdit1"), kEditStyle, this);
     DBEdit1->setGeometry(20, 36, 200, 30);
-    DBEdit1->setStyleSheet(kEditStyle);
     DBEdit1->setToolTip(QStringLiteral("氏名を入力してください。氏名は必須ではありません。"));
-    DBEdit1->setAccessibleName(QStringLiteral("氏名"));
     nameCaption->setBuddy(DBEdit1);
 
-    birthday = new QLineEdit(this);
-    birthday->setObjectName(QStringLiteral("birthday"));
+    birthday = makeBirthdayEdit(kEditStyle, this);
     birthday->setGeometry(236, 36, 120, 30);
-    birthday->setStyleSheet(kEditStyle);
     birthday->setToolTip(QStringLiteral("生年月日は下の暦からマウスで指定して下さい。"));
-    birthday->setAccessibleName(QStringLiteral("生年月日"));
-    birthday->setAttribute(Qt::WA_InputMethodEnabled, false);
     birthCaption->setBuddy(birthday);
 
-    sex = new QComboBox(this);
-    sex->setObjectName(QStringLiteral("sex"));
-    sex->addItems({QStringLiteral("男"), QStringLiteral("女")});
-    sex->setCurrentIndex(-1);
+    sex = makeSexList(this);
     sex->setGeometry(372, 36, 70, 30);
     sex->setToolTip(QStringLiteral("性別を指定します"));
-    sex->setAccessibleName(QStringLiteral("性別"));
     sexCaption->setBuddy(sex);
 
-    timeb = new QComboBox(this);
-    timeb->setObjectName(QStringLiteral("timeb"));
-    timeb->setEditable(true);
-    timeb->setInsertPolicy(QComboBox::NoInsert);
-    timeb->addItems(timeItems());
-    timeb->setCurrentIndex(-1);
-    timeb->setMaxVisibleItems(13);
+    timeb = makeTimeList(this);
     timeb->setGeometry(458, 36, 150, 30);
     timeb->setToolTip(QStringLiteral("生まれた時刻を指定します"));
-    timeb->setAccessibleName(QStringLiteral("生まれた時刻"));
     umarelbl->setBuddy(timeb);
 
     MonthCalendar1 = new QCalendarWidget(this);

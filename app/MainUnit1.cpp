@@ -12,6 +12,7 @@
 
 #include "app/FieldBinding.h"
 #include "app/PersonGrid.h"
+#include "app/RecordEdits.h"
 #include "app/ProgramContext.h"
 #include "app/TimeList.h"
 #include "app/WidgetMessages.h"
@@ -153,39 +154,20 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     auto* birthCaption = plainLabel(QStringLiteral("生年月日"), QRect(192, 80, 110, 18), kCaptionStyle, this);
     auto* sexCaption = plainLabel(QStringLiteral("性別"), QRect(312, 80, 60, 18), kCaptionStyle, this);
 
-    simei = new QLineEdit(this);
-    simei->setObjectName(QStringLiteral("simei"));
+    simei = makeNameEdit(QStringLiteral("simei"), kEditStyle, this);
     simei->setGeometry(12, 100, 170, 28);
-    simei->setStyleSheet(kEditStyle);
-    simei->setAccessibleName(QStringLiteral("氏名"));
     simeiCaption->setBuddy(simei);
 
-    birthday = new QLineEdit(this);
-    birthday->setObjectName(QStringLiteral("birthday"));
+    birthday = makeBirthdayEdit(kEditStyle, this);
     birthday->setGeometry(192, 100, 110, 28);
-    birthday->setStyleSheet(kEditStyle);
-    birthday->setAccessibleName(QStringLiteral("生年月日"));
-    // Dates are typed in half-width digits: no input method here.
-    birthday->setAttribute(Qt::WA_InputMethodEnabled, false);
     birthCaption->setBuddy(birthday);
 
-    sex = new QComboBox(this);
-    sex->setObjectName(QStringLiteral("sex"));
-    sex->addItems({QStringLiteral("男"), QStringLiteral("女")});
-    sex->setCurrentIndex(-1);
+    sex = makeSexList(this);
     sex->setGeometry(312, 100, 60, 28);
-    sex->setAccessibleName(QStringLiteral("性別"));
     sexCaption->setBuddy(sex);
 
-    timeb = new QComboBox(this);
-    timeb->setObjectName(QStringLiteral("timeb"));
-    timeb->setEditable(true);
-    timeb->setInsertPolicy(QComboBox::NoInsert);
-    timeb->addItems(timeItems());
-    timeb->setCurrentIndex(-1);
+    timeb = makeTimeList(this);
     timeb->setGeometry(382, 100, 140, 28);
-    timeb->setMaxVisibleItems(13);
-    timeb->setAccessibleName(QStringLiteral("生まれた時刻"));
     timeb->setToolTip(QStringLiteral("生まれた時刻"));
 
     okbtn = imageButton(QStringLiteral("okbtn"), QStringLiteral("sindan"), QStringLiteral("診断"),
