@@ -701,6 +701,21 @@ void Table::setValue(const QString& field, const QVariant& value) {
 
 // --- keys and orders -------------------------------------------------------
 
+bool Table::landOnFound(QSqlQuery& q) {
+    // Stay put when the search found nothing: keep the current row as it is.
+    const qint64 oldRowid = m_rowid;
+    const QVector<QVariant> oldRow = m_row;
+    if (!loadRow(q)) {
+        m_rowid = oldRowid;
+        m_row = oldRow;
+        return false;
+    }
+    m_recNo = -1;
+    m_bof = m_eof = false;
+    emit currentChanged();
+    return true;
+}
+
 bool Table::findKey(const QVariant& key) {
     checkBrowseMode();
     QString sql;
@@ -715,18 +730,7 @@ bool Table::findKey(const QVariant& key) {
     QSqlQuery& q = prepared(sql);
     q.addBindValue(key);
     exec(q);
-    // Stay put when there is no such key: keep the current row as it is.
-    const qint64 oldRowid = m_rowid;
-    const QVector<QVariant> oldRow = m_row;
-    if (!loadRow(q)) {
-        m_rowid = oldRowid;
-        m_row = oldRow;
-        return false;
-    }
-    m_recNo = -1;
-    m_bof = m_eof = false;
-    emit currentChanged();
-    return true;
+    return landOnFound(q);
 }
 
 void Table::findNearest(const QVariant& key) {
@@ -743,13 +747,8 @@ void Table::findNearest(const QVariant& key) {
     QSqlQuery& q = prepared(sql);
     q.addBindValue(m_orderField < 0 ? QVariant(key.toLongLong()) : key);
     exec(q);
-    if (loadRow(q)) {
-        m_recNo = -1;
-        m_bof = m_eof = false;
-        emit currentChanged();
-        return;
-    }
-    last();  // every key is less: the last row in key order
+    if (!landOnFound(q))
+        last();  // every key is less: the last row in key order
 }
 
 bool Table::locate(const QStringList& fields, const QVariantList& values) {
@@ -766,17 +765,7 @@ bool Table::locate(const QStringList& fields, const QVariantList& values) {
     for (const QVariant& v : values)
         q.addBindValue(v);
     exec(q);
-    const qint64 oldRowid = m_rowid;
-    const QVector<QVariant> oldRow = m_row;
-    if (!loadRow(q)) {
-        m_rowid = oldRowid;
-        m_row = oldRow;
-        return false;
-    }
-    m_recNo = -1;
-    m_bof = m_eof = false;
-    emit currentChanged();
-    return true;
+    return landOnFound(q);
 }
 
 void Table::setIndex(const QString& indexName) {

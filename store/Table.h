@@ -146,6 +146,7 @@ private:
     void requireOpen() const;
     void checkBrowseMode();              // post or drop a pending row before a move
     bool loadRow(QSqlQuery& q);          // current row := the query's next row
+    bool landOnFound(QSqlQuery& q);      // a search's row becomes current; none: stay put
     void setNoRow();
     void setState(State s);
     QSqlQuery& prepared(const QString& sql) const;
