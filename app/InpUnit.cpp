@@ -35,16 +35,10 @@ QLabel* caption(const QString& text, QRect r, QWidget* parent)
     return l;
 }
 
+// The dialog's text buttons: bold 16-pixel captions.
 ShapeButton* bigButton(const QString& objectName, const QString& text, QRect r, QWidget* parent)
 {
-    auto* b = new ShapeButton(text, parent);
-    b->setObjectName(objectName);
-    b->setGeometry(r);
-    QFont f = b->font();
-    f.setPixelSize(16);
-    f.setBold(true);
-    b->setFont(f);
-    return b;
+    return ShapeButton::create(objectName, text, r, 16, parent);
 }
 
 }  // namespace

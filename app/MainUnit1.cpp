@@ -172,13 +172,7 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
 
     okbtn = imageButton(QStringLiteral("okbtn"), QStringLiteral("sindan"), QStringLiteral("診断"),
                         QRect(540, 80, 120, 48));
-    gonnew = new ShapeButton(QStringLiteral("新規入力"), this);
-    gonnew->setObjectName(QStringLiteral("gonnew"));
-    gonnew->setGeometry(672, 86, 108, 36);
-    QFont nf = gonnew->font();
-    nf.setPixelSize(15);
-    nf.setBold(true);
-    gonnew->setFont(nf);
+    gonnew = ShapeButton::create(QStringLiteral("gonnew"), QStringLiteral("新規入力"), QRect(672, 86, 108, 36), 15, this);
     gonnew->setColors(QColor(0x00, 0x66, 0x33), Qt::white, QColor(0x66, 0xff, 0x99), Qt::black);
 
     DBGrid1 = new PersonGrid(ctx_.person, ctx_.messages, this);

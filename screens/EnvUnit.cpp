@@ -43,14 +43,7 @@ QLineEdit* box(const QString& name, int x, int y, int w, QLabel* buddy, QWidget*
 
 ShapeButton* button(const QString& name, const QString& text, QRect r, QWidget* parent)
 {
-    auto* b = new ShapeButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(r);
-    QFont f = b->font();
-    f.setPixelSize(14);
-    f.setBold(true);
-    b->setFont(f);
-    return b;
+    return ShapeButton::create(name, text, r, 14, parent);
 }
 
 }  // namespace

@@ -13,6 +13,19 @@ ShapeButton::ShapeButton(const QString& caption, QWidget* parent) : QAbstractBut
     setAccessibleName(QString(caption).remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QString()));
 }
 
+ShapeButton* ShapeButton::create(const QString& objectName, const QString& caption, const QRect& geometry,
+                                 int pixelSize, QWidget* parent)
+{
+    auto* b = new ShapeButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setGeometry(geometry);
+    QFont f = b->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    b->setFont(f);
+    return b;
+}
+
 void ShapeButton::setColors(const QColor& face, const QColor& text, const QColor& hoverFace,
                             const QColor& hoverText)
 {

@@ -3,6 +3,7 @@
 // mouse is over it; the screens use it for their text buttons.
 #include <QAbstractButton>
 #include <QColor>
+#include <QRect>
 
 namespace zevavir {
 
@@ -10,6 +11,10 @@ class ShapeButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ShapeButton(const QString& caption, QWidget* parent = nullptr);
+    // A named button at its place, caption in bold at the given pixel size:
+    // how the windows lay out their text buttons.
+    static ShapeButton* create(const QString& objectName, const QString& caption, const QRect& geometry,
+                               int pixelSize, QWidget* parent);
 
     void setColors(const QColor& face, const QColor& text, const QColor& hoverFace,
                    const QColor& hoverText);
