@@ -3,16 +3,11 @@
 #include <QFile>
 #include <QStringList>
 
+#include "engine/interpret/MansionNames.h"
+
 namespace zevavir {
 
 namespace {
-
-// The names stand in the program itself, so the list and the reference memo
-// never lack them even when the list's text is missing. 14 is 氐.
-const char* const kNames[28] = {
-    "昴", "畢", "觜", "参", "井", "鬼", "柳", "星", "張", "翼", "軫", "角", "亢", "氐",
-    "房", "心", "尾", "箕", "斗", "",   "女", "虚", "危", "室", "壁", "奎", "婁", "胃",
-};
 
 QVector<MansionEntry> namesOnly()
 {
@@ -20,7 +15,9 @@ QVector<MansionEntry> namesOnly()
     for (int no = 1; no <= 28; ++no) {
         MansionEntry e;
         e.no = no;
-        e.name = QString::fromUtf8(kNames[no - 1]);
+        // The names stand in the program itself, so the list and the
+        // reference memo never lack them even when the list's text is missing.
+        e.name = mansionName(no);
         if (no == 20) {
             e.meaning = QStringLiteral("20 はなし");
             e.passage = QStringLiteral(" ");
@@ -66,9 +63,10 @@ const QVector<MansionEntry>& mansionCatalog()
 
 QString mansionName(int no)
 {
-    if (no < 1 || no > 28)
+    if (no < 1 || no > kMansionNumbers)
         return {};
-    return QString::fromUtf8(kNames[no - 1]);
+    const std::string_view name = kMansionNames[no];
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 }  // namespace zevavir

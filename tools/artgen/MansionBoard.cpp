@@ -1,5 +1,6 @@
 #include "ArtKit.h"
 #include "Pictures.h"
+#include "engine/interpret/MansionNames.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -13,19 +14,26 @@ namespace {
 
 struct Mansion {
     int number;          // the register's mansion number (20 is unused)
-    const char* name;
     const char* reading;
 };
 
+// Names come from the program's own table, so the boards, the lists and the
+// lookups spell every mansion alike.
+QString nameOf(const Mansion& m)
+{
+    const std::string_view name = kMansionNames[m.number];
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 // The wheel in its traditional order, starting at 昴.
 const std::array<Mansion, 27> kMansions{{
-    {1, "昴", "ぼうしゅく"},  {2, "畢", "ひつしゅく"},    {3, "觜", "ししゅく"},   {4, "参", "しんしゅく"},
-    {5, "井", "せいしゅく"},  {6, "鬼", "きしゅく"},      {7, "柳", "りゅうしゅく"}, {8, "星", "せいしゅく"},
-    {9, "張", "ちょうしゅく"}, {10, "翼", "よくしゅく"},   {11, "軫", "しんしゅく"}, {12, "角", "かくしゅく"},
-    {13, "亢", "こうしゅく"}, {14, "氐", "ていしゅく"},    {15, "房", "ぼうしゅく"}, {16, "心", "しんしゅく"},
-    {17, "尾", "びしゅく"},   {18, "箕", "きしゅく"},      {19, "斗", "としゅく"},  {21, "女", "じょしゅく"},
-    {22, "虚", "きょしゅく"}, {23, "危", "きしゅく"},      {24, "室", "しつしゅく"}, {25, "壁", "へきしゅく"},
-    {26, "奎", "けいしゅく"}, {27, "婁", "ろうしゅく"},    {28, "胃", "いしゅく"},
+    {1, "ぼうしゅく"},  {2, "ひつしゅく"},    {3, "ししゅく"},   {4, "しんしゅく"},
+    {5, "せいしゅく"},  {6, "きしゅく"},      {7, "りゅうしゅく"}, {8, "せいしゅく"},
+    {9, "ちょうしゅく"}, {10, "よくしゅく"},   {11, "しんしゅく"}, {12, "かくしゅく"},
+    {13, "こうしゅく"}, {14, "ていしゅく"},    {15, "ぼうしゅく"}, {16, "しんしゅく"},
+    {17, "びしゅく"},   {18, "きしゅく"},      {19, "としゅく"},  {21, "じょしゅく"},
+    {22, "きょしゅく"}, {23, "きしゅく"},      {24, "しつしゅく"}, {25, "へきしゅく"},
+    {26, "けいしゅく"}, {27, "ろうしゅく"},    {28, "いしゅく"},
 }};
 
 QPointF polar(qreal radius, qreal degrees)
@@ -86,7 +94,7 @@ QImage drawMansionBoard(int mansion)
         p.fillPath(seg, fill);
 
         const QPointF c = polar((rName + rOuter) / 2 + 10, mid);
-        drawCentredText(p, c, QString::fromUtf8(m.name), nameFont, marked ? QColor(0xFD, 0xF6, 0xEA) : palette::ink);
+        drawCentredText(p, c, nameOf(m), nameFont, marked ? QColor(0xFD, 0xF6, 0xEA) : palette::ink);
         // The mansion number, small, nearer the rim.
         drawCentredText(p, polar(rName + 24, mid), QString::number(m.number), gothic(20),
                         marked ? QColor(0xFD, 0xF6, 0xEA) : palette::slate);
@@ -146,7 +154,7 @@ QImage drawMansionBoard(int mansion)
     for (const Mansion& m : kMansions) {
         if (m.number != mansion) continue;
         drawCentredText(p, QPointF(0, -112), QStringLiteral("あなたの宿"), gothic(28), palette::inkSoft);
-        drawCentredText(p, QPointF(0, 4), QString::fromUtf8(m.name) + QStringLiteral("宿"), mincho(132),
+        drawCentredText(p, QPointF(0, 4), nameOf(m) + QStringLiteral("宿"), mincho(132),
                         palette::ink);
         drawCentredText(p, QPointF(0, 112), QString::fromUtf8(m.reading), gothic(28), palette::vermilionDeep);
     }
