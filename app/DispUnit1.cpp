@@ -16,9 +16,7 @@ void pour(store::TextTable* table, const char* which, const QString& key1, const
     box.text.clear();
     if (!table)
         throw store::StoreError(QStringLiteral("%1 が開かれていません。").arg(QLatin1String(which)));
-    // A null key would be bound as SQL NULL and match nothing; "no key2" is empty text.
-    const QString second = key2.isNull() ? QStringLiteral("") : key2;
-    if (const std::optional<QString> memo = table->find(key1, second)) box.text = *memo;
+    if (const std::optional<QString> memo = table->find(key1, key2)) box.text = *memo;
 }
 
 }  // namespace
