@@ -1,6 +1,7 @@
 #include "cli/ChartJson.h"
 
 #include "cli/JsonWriter.h"
+#include "cli/LuckJson.h"
 #include "engine/calendar/HourPillar.h"
 #include "engine/interpret/LifeRhythm.h"
 #include "engine/interpret/Thoun.h"
@@ -106,9 +107,16 @@ std::string chartJson(const Tmandata& chart, const DiagnosisResult& result, int 
         w.null();
     }
 
+    luckFields(w, chart, result, printYear);
+
+    // The diagnosis's own messages, then why a completed chart has no luck
+    // pillars (a note of this output, never shown by the diagnosis).
+    std::vector<Message> messages = result.messages;
+    if (result.completed && !result.luck.available)
+        messages.push_back({std::string("大運"), result.luck.message});
     w.key("messages");
     w.beginArray();
-    for (const auto& m : result.messages) {
+    for (const auto& m : messages) {
         w.beginObject();
         w.key("caption");
         if (m.caption) w.value(*m.caption);

@@ -7,6 +7,7 @@
 #include "engine/calendar/Birth.h"
 #include "engine/calendar/FixedPillars.h"
 #include "engine/calendar/HourPillar.h"
+#include "engine/calendar/LuckPillars.h"
 #include "engine/calendar/RekiPillars.h"
 #include "engine/calendar/Relations.h"
 #include "engine/calendar/manrekiu.h"
@@ -166,6 +167,9 @@ void run(const DiagnosisInput& input, Tmandata& chart, Treki& reki, MansionLooku
         result.personFields.emplace_back(field, value);
         obs.personField(field, value);
     }
+    // Luck pillars from the same pillars and calendar; they show and write
+    // nothing, so the driver's effects stay as they were.
+    result.luck = luckpillars(chart, reki, input.sex, usesFixedMethod(chart.year), unknown);
     result.completed = true;
 }
 

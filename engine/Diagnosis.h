@@ -10,6 +10,7 @@
 #include "engine/MansionLookup.h"
 #include "engine/Messages.h"
 #include "engine/calendar/CivilDate.h"
+#include "engine/calendar/LuckPillars.h"
 #include "engine/calendar/Tmandata.h"
 
 namespace zevavir {
@@ -55,6 +56,7 @@ struct DiagnosisResult {
     std::optional<std::string> settledTime;                       // 時刻 written at step 3
     std::string nameLabel, kanlbl, silbl, zokanlbl;               // as shown
     std::vector<std::pair<std::string, std::string>> personFields;  // every person write, in order
+    LuckPillars luck;  // of a completed chart; none, with its reason, otherwise
 };
 
 // Runs steps 2 to 17 of the driver on `chart` (step 1, edit state, and step 17's

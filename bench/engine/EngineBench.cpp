@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/Diagnosis.h"
+#include "engine/calendar/LuckPillars.h"
+#include "engine/calendar/VoidBranches.h"
+#include "engine/calendar/YearPillars.h"
 #include "engine/calendar/manrekiu.h"
 
 namespace zevavir {
@@ -60,6 +63,48 @@ void BM_DiagnoseCalendar(benchmark::State& state) {
     runDiagnoses(state, inputs(3000, 240), reki);
 }
 BENCHMARK(BM_DiagnoseCalendar);
+
+// What the luck pillars, the yearly pillars and the void branches add to one
+// diagnosis: the three computed again on charts the diagnosis left complete.
+void runLuck(benchmark::State& state, const std::vector<DiagnosisInput>& list, Treki& reki,
+             bool fixedPath) {
+    Tmandata chart;
+    NoMessages messages;
+    std::vector<Tmandata> charts;
+    for (const auto& in : list) {
+        if (!diagnose(in, chart, reki, nullptr, messages).completed) {
+            state.SkipWithError("a diagnosis did not complete");
+            return;
+        }
+        charts.push_back(chart);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Tmandata& c = charts[i];
+        const bool assumed = list[i].time.empty();
+        const LuckPillars luck = luckpillars(c, reki, list[i].sex, fixedPath, assumed);
+        const auto years = yearpillars(2024, c.nitikan);
+        const auto empty = voidbranches(c.nitikan, c.nitisi);
+        benchmark::DoNotOptimize(luck.decades[9].stage);
+        benchmark::DoNotOptimize(years[9].tengod);
+        benchmark::DoNotOptimize(empty[1]);
+        if (++i == charts.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_LuckYearsVoidFixed(benchmark::State& state) {
+    Treki reki(".");
+    runLuck(state, inputs(1921, 240), reki, true);
+}
+BENCHMARK(BM_LuckYearsVoidFixed);
+
+// Every chart of year 3000, so the calendar loaded last serves them all.
+void BM_LuckYearsVoidCalendar(benchmark::State& state) {
+    Treki reki(std::string(ZV_ENGINE_FIXTURES) + "/valid");
+    runLuck(state, inputs(3000, 240), reki, false);
+}
+BENCHMARK(BM_LuckYearsVoidCalendar);
 
 }  // namespace
 }  // namespace zevavir

@@ -117,6 +117,8 @@ int daybranch(int year, int month, int day) {
     return b == 0 ? 12 : b;
 }
 
+int fixedtermday(int year, int month) { return T1[positiveMod(year, 12)][monthIndex(month)]; }
+
 void fixeddatepillars(Tmandata& chart) {
     const auto branches = yearmonthbranch(chart.mmdd, chart.year);
     chart.nensi = static_cast<uint8_t>(branches.year);

@@ -22,6 +22,9 @@ bool beforerissyun(int year, int mmdd);
 bool beforeterm(int year, int mmdd);
 int daystem(int year, int month, int day);    // [1, 10]
 int daybranch(int year, int month, int day);  // [1, 12]
+// Day of `month` on which the solar month of the month branch begins (the
+// month branch's own table), for `year`'s class.
+int fixedtermday(int year, int month);  // [4, 9]
 
 // Year, month and day pillars of the chart's year, month, day and mmdd, in
 // the order yearmonthbranch, yearmonthstem, daystem, daybranch.

@@ -185,6 +185,72 @@ TEST_F(DiagnoseCli, CalendarMethodFromTheProgramFolder) {
     EXPECT_EQ(j["nensi"].n, 9);
 }
 
+// The real calendar: 1985/4/12 is a 乙丑 (yin) year, so a woman goes forward,
+// from the 巳 double hour to May 5 (term in 亥): 23 days and 6 double hours
+// = 282 double hours = 94 months of age. Month 庚辰, day 辛巳 (甲戌旬).
+TEST_F(DiagnoseCli, LuckYearlyPillarsAndVoidBranches) {
+    for (const char* year : {"1984", "1985", "1986"})
+        fs::copy_file(fs::path(ZV_CALENDAR_DATA) / (std::string(year) + ".eto"),
+                      home_ / (std::string(year) + ".eto"));
+    const Json j = diagnoseJson({"--birth", "1985/4/12", "--sex", "女", "--time", "09:00-11:00"}, 0);
+    ASSERT_EQ(j["getukan"].n, 7);
+    ASSERT_EQ(j["nitikan"].n, 8);
+    const Json& luck = j["luck"];
+    EXPECT_EQ(luck["direction"].s, "forward");
+    EXPECT_EQ(luck["start"]["years"].n, 7);
+    EXPECT_EQ(luck["start"]["months"].n, 10);
+    EXPECT_FALSE(luck["approximate"].b);
+    ASSERT_EQ(luck["decades"].items.size(), 10u);
+    // 辛巳 比肩 長生 first, 庚寅 劫財 絶 last (for the day stem 辛).
+    const long long first[] = {7, 10, 8, 6, 1, 1}, last[] = {97, 10, 7, 3, 6, 10};
+    for (const auto& [i, want] : {std::pair{0, first}, std::pair{9, last}}) {
+        const Json& d = luck["decades"][i];
+        const long long got[] = {d["from"]["years"].n, d["from"]["months"].n, d["stem"].n,
+                                 d["branch"].n,        d["tengod"].n,         d["stage"].n};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(got[k], want[k]) << "decade " << i << " field " << k;
+    }
+    // Ten years from the print year 2024 (甲辰, 正財 for 辛) to 2033 (癸丑, 食神).
+    ASSERT_EQ(j["years"].items.size(), 10u);
+    EXPECT_EQ(j["years"][0]["year"].n, 2024);
+    EXPECT_EQ(j["years"][0]["stem"].n, 1);
+    EXPECT_EQ(j["years"][0]["branch"].n, 5);
+    EXPECT_EQ(j["years"][0]["tengod"].n, 8);
+    EXPECT_EQ(j["years"][9]["year"].n, 2033);
+    EXPECT_EQ(j["years"][9]["stem"].n, 10);
+    EXPECT_EQ(j["years"][9]["branch"].n, 2);
+    EXPECT_EQ(j["years"][9]["tengod"].n, 2);
+    ASSERT_EQ(j["void"].items.size(), 2u);
+    EXPECT_EQ(j["void"][0].n, 9);   // 申
+    EXPECT_EQ(j["void"][1].n, 10);  // 酉
+    EXPECT_TRUE(j["messages"].items.empty());
+}
+
+TEST_F(DiagnoseCli, LuckIsApproximateOrMissingWithItsReason) {
+    // Fixed tables and an unknown time: approximate.
+    Json j = diagnoseJson({"--birth", "1909/7/7", "--sex", "男", "--time", "11:00-13:00"}, 0);
+    EXPECT_TRUE(j["luck"]["approximate"].b);
+    EXPECT_EQ(j["luck"]["direction"].s, "backward");
+    j = diagnoseJson({"--birth", "3000/3/5", "--sex", "女"}, 0);
+    EXPECT_TRUE(j["luck"]["approximate"].b);
+
+    // Neither 男 nor 女: the chart, years and void, but no luck pillars.
+    j = diagnoseJson({"--birth", "3000/3/5", "--sex", "不明", "--time", "07:00-09:00"}, 0);
+    EXPECT_TRUE(j["ok"].b);
+    EXPECT_EQ(j["luck"].kind, Json::Null);
+    EXPECT_EQ(j["years"].items.size(), 10u);
+    EXPECT_EQ(j["void"].items.size(), 2u);
+    ASSERT_EQ(j["messages"].items.size(), 1u);
+    EXPECT_EQ(j["messages"][0]["caption"].s, "大運");
+    EXPECT_EQ(j["messages"][0]["text"].s, "性別が「男」「女」のどちらでもないため、大運を出せません。");
+
+    // A stopped run has none of the three, and no extra message.
+    j = diagnoseJson({"--birth", "1959/13/7", "--sex", "不明"}, 1);
+    EXPECT_EQ(j["luck"].kind, Json::Null);
+    EXPECT_EQ(j["years"].kind, Json::Null);
+    EXPECT_EQ(j["void"].kind, Json::Null);
+    EXPECT_EQ(j["messages"].items.size(), 1u);
+}
+
 struct Stop {
     std::vector<std::string> args;
     const char* caption;  // nullptr: a plain message
