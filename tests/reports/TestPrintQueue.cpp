@@ -1,10 +1,13 @@
-// The real print path: the print screen's full run against the local CUPS
-// server's PDF queue (started by scripts/start-cups as a test fixture). Every
+// The real print path: the print screen's full run against a CUPS daemon
+// private to the test run (tests/reports/print-queue/private-cupsd, started
+// and stopped by ctest fixtures). Its one raw queue hands every job unchanged
+// to a backend that copies it into the run's output folder by job id. Every
 // page must arrive as a job of its own, in booklet order, as one A4
-// landscape page.
+// landscape page. The system's CUPS is never asked.
 #include <QDir>
-#include <QLabel>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QtTest>
@@ -18,6 +21,8 @@ using zevavir::test::ReportFixture;
 
 namespace {
 
+const QString queue = QStringLiteral("zevavir-test");
+
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
@@ -25,39 +30,29 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Completed job ids of the PDF queue, oldest first.
+// Completed job ids of the test queue, oldest first.
 QList<int> completedJobs() {
     QList<int> ids;
-    for (const QString& line : run("lpstat", {"-W", "completed", "-o", "PDF"}).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : run("lpstat", {"-W", "completed", "-o", queue}).split('\n', Qt::SkipEmptyParts)) {
         const QString id = line.section(' ', 0, 0);
-        if (id.startsWith("PDF-")) ids << id.mid(4).toInt();
+        if (id.startsWith(queue + '-')) ids << id.mid(queue.size() + 1).toInt();
     }
     std::sort(ids.begin(), ids.end());
     return ids;
 }
 
-// cups-pdf writes to the printing user's PDF folder, or the anonymous one.
-QString jobFile(int id) {
-    const QStringList folders{QDir::homePath() + "/PDF", "/root/PDF", "/var/spool/cups-pdf/ANONYMOUS"};
-    for (const QString& folder : folders) {
-        const QStringList found = QDir(folder).entryList({QStringLiteral("*-job_%1.pdf").arg(id)}, QDir::Files);
-        if (!found.isEmpty()) return folder + '/' + found.first();
-    }
-    return {};
+QByteArray contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString pdfInfo(const QString& file) { return run("pdfinfo", {file}); }
 
-// The document of a job as the queue received it (kept in CUPS's spool).
-QString spooledDocument(int id) { return QStringLiteral("/var/spool/cups/d%1-001").arg(id, 5, 10, QLatin1Char('0')); }
-
-bool isA4(const QString& info, bool landscapeOnly) {
+bool isA4Landscape(const QString& info) {
     const auto size = QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(info);
     if (!size.hasMatch()) return false;
     const double w = size.captured(1).toDouble(), h = size.captured(2).toDouble();
-    const bool landscape = std::abs(w - 842) < 2 && std::abs(h - 595) < 2;
-    const bool portrait = std::abs(w - 595) < 2 && std::abs(h - 842) < 2;
-    return landscapeOnly ? landscape : landscape || portrait;
+    return std::abs(w - 842) < 2 && std::abs(h - 595) < 2;
 }
 
 bool onePage(const QString& info) { return QRegularExpression("Pages:\\s+1\\n").match(info).hasMatch(); }
@@ -67,14 +62,27 @@ bool onePage(const QString& info) { return QRegularExpression("Pages:\\s+1\\n").
 class TestPrintQueue : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void fullRunGivesTwentyFourJobsInOrder();
+
+private:
+    QString dir_;  // the private daemon's folder
+    QString log() const { return QString::fromUtf8(contents(dir_ + "/log/error_log")); }
 };
 
-void TestPrintQueue::fullRunGivesTwentyFourJobsInOrder() {
-    bool queue = false;
-    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters()) queue = queue || p.printerName() == "PDF";
-    QVERIFY2(queue, "the PDF queue of scripts/start-cups is not there");
+void TestPrintQueue::initTestCase() {
+    dir_ = qEnvironmentVariable("ZV_PRINT_QUEUE_DIR");
+    if (dir_.isEmpty())
+        QSKIP("ZV_PRINT_QUEUE_DIR is not set: run this test through ctest, which starts its private CUPS daemon");
+    const QByteArray unavailable = contents(dir_ + "/unavailable");
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable("no private CUPS daemon: " + QString::fromUtf8(unavailable).trimmed()));
+    // Anything else would print on the machine's own printers.
+    QCOMPARE(qEnvironmentVariable("CUPS_SERVER"), dir_ + "/private/cups.sock");
+    QCOMPARE(QPrinterInfo::availablePrinterNames(), QStringList{queue});
+}
 
+void TestPrintQueue::fullRunGivesTwentyFourJobsInOrder() {
     ReportFixture f;
     f.clientA();
     Ttenpufrm screen(f.context, *f.disp, f.pages);
@@ -85,29 +93,27 @@ void TestPrintQueue::fullRunGivesTwentyFourJobsInOrder() {
 
     // Jobs complete asynchronously in cupsd; wait until all 24 are through.
     QList<int> jobs;
-    QTRY_VERIFY_WITH_TIMEOUT((jobs = completedJobs(), jobs.size() - before.size() >= 24), 240000);
+    QTRY_VERIFY2_WITH_TIMEOUT((jobs = completedJobs(), jobs.size() - before.size() >= 24), qPrintable(log()), 240000);
     QList<int> ours;
     for (int id : jobs)
         if (!before.contains(id)) ours << id;
     QCOMPARE(ours.size(), 24);
 
     for (int i = 0; i < 24; ++i) {
-        QString file;
-        QTRY_VERIFY_WITH_TIMEOUT(!(file = jobFile(ours[i])).isEmpty(), 30000);
+        const QString job = QStringLiteral("%1/out/%2").arg(dir_).arg(ours[i]);
+        QVERIFY2(QFileInfo::exists(job + ".job"), qPrintable(job + '\n' + log()));
         // The job's title carries its booklet page; the ids give the order.
-        QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("zevavir-p%1-").arg(i + 1, 2, 10, QLatin1Char('0'))),
-                 qPrintable(file));
-        // What the queue wrote: one A4 sheet (cups-pdf turns a landscape page
-        // onto its portrait sheet, as a printer does).
-        QString info;
-        QTRY_VERIFY_WITH_TIMEOUT((info = pdfInfo(file)).contains("Pages:"), 30000);
-        QVERIFY2(onePage(info) && isA4(info, false), qPrintable(file + '\n' + info));
-        // What the program sent: one A4 landscape page titled with its booklet page.
-        const QString sent = spooledDocument(ours[i]);
-        if (!QFileInfo(sent).isReadable()) QSKIP("CUPS's spool folder is not readable by this user");
-        const QString sentInfo = pdfInfo(sent);
-        QVERIFY2(onePage(sentInfo) && isA4(sentInfo, true), qPrintable(sent + '\n' + sentInfo));
-        QVERIFY(sentInfo.contains(QStringLiteral("zevavir-p%1-").arg(i + 1, 2, 10, QLatin1Char('0'))));
+        const QString page = QStringLiteral("zevavir-p%1-").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const QString title = QString::fromUtf8(contents(job + ".title"));
+        QVERIFY2(title.startsWith(page), qPrintable(title));
+        // The queue passed on what the program sent, unchanged (the spool keeps
+        // the document): one A4 landscape page titled with its booklet page.
+        const QByteArray sent = contents(QStringLiteral("%1/spool/d%2-001").arg(dir_).arg(ours[i], 5, 10, QLatin1Char('0')));
+        QVERIFY(!sent.isEmpty());
+        QVERIFY2(contents(job + ".job") == sent, qPrintable(job));
+        const QString info = pdfInfo(job + ".job");
+        QVERIFY2(onePage(info) && isA4Landscape(info), qPrintable(job + '\n' + info));
+        QVERIFY2(info.contains(page), qPrintable(info));
     }
 }
 

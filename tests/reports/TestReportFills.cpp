@@ -120,7 +120,7 @@ void TestReportFills::missingBoardStopsWithItsName() {
 void TestReportFills::unreadableTalismanIsAMessageNotAnExit() {
     ReportFixture f;
     QVERIFY(!prepareTalismanSheet(2, f.pages, f.context).pictureNamed("QRImage1").image.isNull());
-    for (const QByteArray& bytes : {QByteArray("not a picture"), QByteArray("\xFF\xD8\xFF\xE0 truncated", 16)}) {
+    for (const QByteArray& bytes : {QByteArray("not a picture"), QByteArrayLiteral("\xFF\xD8\xFF\xE0 truncated")}) {
         QFile file(f.folder() + "/bmp/daigan.jpg");
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
