@@ -141,28 +141,23 @@ private:
 
 QString copyKey(const BackupCopy& c) { return c.table.folder + u'/' + QFileInfo(c.path).fileName(); }
 
+bool earlier(const BackupCopy& a, const BackupCopy& b) {
+    return a.taken != b.taken ? a.taken < b.taken : a.sequence < b.sequence;
+}
+
 // Copies of one table, oldest first.
 QList<BackupCopy> copiesOf(const QString& destination, const TableLocation& t, const Record& record) {
-    struct Found {
-        BackupCopy copy;
-        int sequence;
-    };
-    QList<Found> found;
+    QList<BackupCopy> copies;
     const QDir dir(QDir(destination).filePath(t.folder));
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
         ParsedName parsed;
         if (!parseCopyName(t, info.fileName(), &parsed))
             continue;
-        BackupCopy c{info.absoluteFilePath(), t, parsed.taken, info.size(), {}};
+        BackupCopy c{info.absoluteFilePath(), t, parsed.taken, parsed.sequence, info.size(), {}};
         c.reason = record.reason(copyKey(c));
-        found.push_back({c, parsed.sequence});
+        copies << c;
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.copy.taken != b.copy.taken ? a.copy.taken < b.copy.taken : a.sequence < b.sequence;
-    });
-    QList<BackupCopy> copies;
-    for (const Found& f : found)
-        copies << f.copy;
+    std::sort(copies.begin(), copies.end(), earlier);
     return copies;
 }
 
@@ -197,9 +192,8 @@ QStringList rotate(const QString& destination, const BackupPolicy& policy, const
     qint64 total = 0;
     for (const BackupCopy& c : recent + monthly)
         total += c.size;
-    auto oldestFirst = [](const BackupCopy& a, const BackupCopy& b) { return a.taken < b.taken; };
-    std::stable_sort(monthly.begin(), monthly.end(), oldestFirst);
-    std::stable_sort(recent.begin(), recent.end(), oldestFirst);
+    std::stable_sort(monthly.begin(), monthly.end(), earlier);
+    std::stable_sort(recent.begin(), recent.end(), earlier);
     for (QList<BackupCopy>* pool : {&monthly, &recent}) {
         for (const BackupCopy& c : *pool) {
             if (total <= policy.budgetBytes)
@@ -311,7 +305,7 @@ QList<BackupCopy> listBackups(const QString& destination) {
     QList<BackupCopy> all;
     for (const TableLocation& t : tableLocations())
         all += copiesOf(destination, t, record);
-    std::stable_sort(all.begin(), all.end(), [](const BackupCopy& a, const BackupCopy& b) { return a.taken > b.taken; });
+    std::stable_sort(all.begin(), all.end(), [](const BackupCopy& a, const BackupCopy& b) { return earlier(b, a); });
     return all;
 }
 

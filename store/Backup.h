@@ -47,6 +47,7 @@ struct BackupCopy {
     QString path;
     TableLocation table;
     QDateTime taken;
+    int sequence = 1;  // 2, 3, ... for further copies of the table in the same second
     qint64 size = 0;
     QString reason;  // "" when not recorded
 };
