@@ -121,6 +121,8 @@ int runBackup(int argc, char** argv) {
     for (const QString& table : report.unchanged) print(stdout, QStringLiteral("変更なし: %1").arg(table));
     for (const QString& removed : report.removed) print(stdout, QStringLiteral("古い写しを消しました: %1").arg(removed));
     for (const QString& problem : report.problems) print(stderr, problem);
+    if (report.ok() && report.copied.isEmpty() && report.unchanged.isEmpty())
+        print(stdout, QStringLiteral("バックアップするテーブルがありません（%1）。").arg(home));
     return report.ok() ? 0 : 1;
 }
 
