@@ -150,6 +150,11 @@ TEST(Backup, OnlyTablesThatChangedAreCopiedAgain) {
         t.openIn(r.home());
         t.first();
     }
+    {
+        QFile touched(r.path());
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    }
     second = backupTables(r.home(), r.backups(), backupReason::shutdown, {}, kNoon.addSecs(120));
     EXPECT_TRUE(second.copied.isEmpty()) << second.copied.join(',').toStdString();
 
