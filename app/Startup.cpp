@@ -15,6 +15,8 @@
 #include "engine/interpret/Tinfo10.h"
 #include "engine/interpret/Tinfo12.h"
 #include "engine/interpret/Tinfohentu.h"
+#include "screens/BackupSettings.h"
+#include "screens/SettingsFile.h"
 #include "store/MansionTable.h"
 #include "store/PersonTable.h"
 #include "store/TableFiles.h"
@@ -192,12 +194,20 @@ int runApplication(int argc, char** argv)
     StartupOptions options;
     options.programFolder = folder;
     options.facts = MachineFacts::probe();
-    Program program(options);
-    program.start();
-    QObject::connect(program.mainWindow(), &Form1::closed, &app, &QApplication::quit, Qt::QueuedConnection);
-    QApplication::setQuitOnLastWindowClosed(false);
-    program.showMainWindow();
-    return app.exec();
+    int exitCode = 0;
+    {
+        Program program(options);
+        program.start();
+        QObject::connect(program.mainWindow(), &Form1::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+        QApplication::setQuitOnLastWindowClosed(false);
+        program.showMainWindow();
+        exitCode = app.exec();
+    }
+    // A normal shutdown: the tables are closed, so their journals are folded
+    // into the files; keep a copy of each table that changed in this run.
+    WidgetMessages messages;
+    backupAtShutdown(folder, settingsFilePath(), messages);
+    return exitCode;
 }
 
 }  // namespace zevavir

@@ -3,6 +3,7 @@
 #include "app/InpUnit.h"
 #include "app/Startup.h"
 #include "reports/ReportStartup.h"
+#include "screens/BackupWindow.h"
 #include "screens/EnvUnit.h"
 #include "screens/MaintenanceScreens.h"
 
@@ -40,6 +41,7 @@ const std::vector<StartupStep>& startupWindows()
         {"print year", [](Program& p) { p.context().printYear = p.context().clock->today().year(); }},
         {"Ttenpufrm", [](Program& p) { reports::createPrintScreen(p.context()); }},
         {"Tenvfrm", [](Program& p) { create<Tenvfrm>(p, QStringLiteral("Tenvfrm")); }},
+        {"BackupWindow", [](Program& p) { create<BackupWindow>(p, QStringLiteral("BackupWindow")); }},
         // Report pages TQRttl01 .. TQRkantei1frm, then the sibling text table
         // screen with its table.
         {"TQRttl01 .. TQRkantei1frm", [](Program&) { reports::createReportPages("TQRttl01", "TQRkantei1frm"); }},

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/Startup.h"
+#include "cli/BackupCommands.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
 
@@ -18,6 +19,9 @@ constexpr Subcommand kSubcommands[] = {
     {"diagnose", zevavir::cli::runDiagnose},
     {"booklet", zevavir::cli::runBooklet},
     {"sheets", zevavir::cli::runSheets},
+    {"backup", zevavir::cli::runBackup},
+    {"restore", zevavir::cli::runRestore},
+    {"backups", zevavir::cli::runBackups},
 };
 
 void printUsage(std::FILE* out) {

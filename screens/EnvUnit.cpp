@@ -93,6 +93,7 @@ Tenvfrm::Tenvfrm(ProgramContext& ctx, QString iniPath, QWidget* parent)
 
     regbtn = button(QStringLiteral("regbtn"), QStringLiteral("登録"), QRect(500, 240, 160, 40), page);
     closebtn = button(QStringLiteral("closebtn"), QStringLiteral("閉じる"), QRect(500, 300, 160, 40), page);
+    backupbtn = button(QStringLiteral("backupbtn"), QStringLiteral("バックアップ"), QRect(500, 180, 160, 40), page);
     dbbtn = button(QStringLiteral("dbbtn"), QStringLiteral("文章データベース設計画面"), QRect(40, 526, 260, 40), page);
     closebtn->setColors(QColor(0x66, 0x00, 0x33), Qt::white, QColor(0xff, 0x99, 0xcc), Qt::black);
     dbbtn->setColors(QColor(0x00, 0x55, 0x33), Qt::white, QColor(0x99, 0xff, 0xcc), Qt::black);
@@ -102,6 +103,7 @@ Tenvfrm::Tenvfrm(ProgramContext& ctx, QString iniPath, QWidget* parent)
     connect(regbtn, &ShapeButton::clicked, this, &Tenvfrm::regbtnClick);
     connect(closebtn, &ShapeButton::clicked, this, &Tenvfrm::closebtnClick);
     connect(dbbtn, &ShapeButton::clicked, this, &Tenvfrm::dbbtnClick);
+    connect(backupbtn, &ShapeButton::clicked, this, &Tenvfrm::backupbtnClick);
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -139,6 +141,15 @@ void Tenvfrm::dbbtnClick()
 {
     if (ctx_.showTextTableScreens)
         ctx_.showTextTableScreens();
+}
+
+void Tenvfrm::backupbtnClick()
+{
+    if (QWidget* backups = ctx_.window(QStringLiteral("BackupWindow"))) {
+        backups->show();
+        backups->raise();
+        backups->activateWindow();
+    }
 }
 
 }  // namespace zevavir

@@ -27,11 +27,13 @@ public:
     ShapeButton* regbtn = nullptr;
     ShapeButton* closebtn = nullptr;
     ShapeButton* dbbtn = nullptr;
+    ShapeButton* backupbtn = nullptr;  // the backup window
     QScrollArea* scroller = nullptr;
 
     void regbtnClick();
     void closebtnClick();
     void dbbtnClick();
+    void backupbtnClick();
 
 private:
     ProgramContext& ctx_;

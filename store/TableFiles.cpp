@@ -90,6 +90,14 @@ TableLocation textLocation() { return {QStringLiteral("db"), QStringLiteral("bun
 TableLocation siblingTextLocation() { return {QStringLiteral("db2"), QStringLiteral("bunsyo.db")}; }
 TableLocation mansionLocation() { return {QStringLiteral("runa"), QStringLiteral("RUNANO.DB")}; }
 
+QList<TableLocation> tableLocations() {
+    return {personLocation(), textLocation(), siblingTextLocation(), mansionLocation()};
+}
+
+QString backupFolder(const QString& programFolder) {
+    return QDir(programFolder).filePath(QStringLiteral("backup"));
+}
+
 QString createTableSql(const Schema& schema) {
     QStringList columns;
     for (const Field& f : schema.fields) {
@@ -178,7 +186,7 @@ QString ensureTable(const QString& programFolder, const TableLocation& where) {
 
 QStringList ensureTables(const QString& programFolder) {
     QStringList problems;
-    for (const TableLocation& where : {personLocation(), textLocation(), siblingTextLocation(), mansionLocation()}) {
+    for (const TableLocation& where : tableLocations()) {
         const QString problem = ensureTable(programFolder, where);
         if (!problem.isEmpty())
             problems << problem;

@@ -25,6 +25,12 @@ TableLocation personLocation();
 TableLocation textLocation();         // db/bunsyo.db
 TableLocation siblingTextLocation();  // db2/bunsyo.db
 TableLocation mansionLocation();
+// The four tables, in the order start-up creates them.
+QList<TableLocation> tableLocations();
+
+// The folder that keeps the backups of the tables: beside the tables'
+// folders, so the backups go wherever the tables go.
+QString backupFolder(const QString& programFolder);
 
 // Creates one table if it is missing: the person table empty, the others from
 // their seeds. Answers the Japanese message when it could not, else "".

@@ -1,4 +1,4 @@
-// Grabs the four maintenance windows as PNG files, to look at them as the
+// Grabs the four maintenance windows, the settings screen and the backup window as PNG files, to look at them as the
 // practitioner sees them. Usage: ScreenShots <output folder> [seed folder]
 // With a seed folder (a build's bin/seed) the shipped tables are shown;
 // otherwise a few rows made here.
@@ -13,11 +13,15 @@
 #include <QtTest>
 
 #include "ScreenFixture.h"
+#include "screens/BackupWindow.h"
 #include "screens/BunDB2Unit.h"
+#include "screens/EnvUnit.h"
 #include "screens/BunDBUnit.h"
 #include "screens/RunaUnit1.h"
 #include "screens/TableGrid.h"
 #include "screens/runadbunt.h"
+#include "store/Backup.h"
+#include "store/PersonTable.h"
 #include "store/TableFiles.h"
 
 using namespace zevavir;
@@ -73,5 +77,38 @@ int main(int argc, char** argv)
     p.dbbunForm()->WorkMemo->setPlainText(QStringLiteral("作業用のメモ"));
     save(p.dbbunForm(), "TDBbunForm.png");
     save(p.dbbunForm2(), "TdbBunForm2.png");
+
+    Tenvfrm env(p.ctx, QDir(out).filePath(QStringLiteral("kairon.ini")));
+    save(&env, "Tenvfrm.png");
+
+    // A register with a few clients and two backups of it, the older one chosen.
+    store::ensureTable(folder, store::personLocation());
+    {
+        store::PersonTable person;
+        person.openIn(folder);
+        const char* clients[][3] = {{"山田花子", "1961/2/3", "女"}, {"佐藤一郎", "1959/5/7", "男"}, {"鈴木美咲", "1988/11/30", "女"}};
+        for (const auto& c : clients) {
+            person.append();
+            person.setValue(QStringLiteral("氏名"), QString::fromUtf8(c[0]));
+            person.setValue(QStringLiteral("生年月日"), QString::fromUtf8(c[1]));
+            person.setValue(QStringLiteral("性別"), QString::fromUtf8(c[2]));
+            person.post();
+        }
+        store::backupTables(folder, store::backupFolder(folder), store::backupReason::shutdown, {},
+                            QDateTime(QDate(2026, 12, 12), QTime(18, 30, 5)));
+        person.first();
+        person.remove();
+    }
+    store::backupTables(folder, store::backupFolder(folder), store::backupReason::shutdown, {},
+                        QDateTime(QDate(2026, 12, 13), QTime(19, 2, 41)));
+    BackupWindow backups(p.ctx, QDir(out).filePath(QStringLiteral("kairon.ini")));
+    backups.show();
+    (void)QTest::qWaitForWindowExposed(&backups);
+    for (int row = 0; row < backups.copies().size(); ++row)
+        if (backups.copies()[row].table.folder == QStringLiteral("jinmei") &&
+            backups.copies()[row].taken.date() == QDate(2026, 12, 12))
+            backups.copylist->selectRow(row);
+    backups.clientlist->selectRow(1);
+    save(&backups, "BackupWindow.png");
     return 0;
 }
