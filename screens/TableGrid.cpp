@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "app/WidgetMessages.h"
+#include "widgets/TextRefresh.h"
 
 namespace zevavir {
 
@@ -129,15 +130,16 @@ public:
     {
         auto* e = new QLineEdit(parent);
         e->setFrame(false);
-        connect(e, &QLineEdit::textEdited, this, [this, e] { emit const_cast<WriteThroughDelegate*>(this)->commitData(e); });
+        // textChanged: typing, input-method commits, paste and the
+        // accessibility interface alike; a refresh that changes nothing
+        // writes nothing.
+        connect(e, &QLineEdit::textChanged, this, [this, e] { emit const_cast<WriteThroughDelegate*>(this)->commitData(e); });
         return e;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         auto* e = static_cast<QLineEdit*>(editor);
-        const QString text = index.data(Qt::EditRole).toString();
-        if (e->text() != text)
-            e->setText(text);
+        replaceText(e, index.data(Qt::EditRole).toString());
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
