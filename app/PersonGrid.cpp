@@ -80,7 +80,10 @@ PersonGrid::PersonGrid(store::Table* table, Messages* messages, QWidget* parent)
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setFixedWidth(14);
+    // Row numbers up to five digits (a register of 99,999 clients) fit
+    // beside the padding and border of the header sections.
+    verticalHeader()->setFixedWidth(verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 12);
+    verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     for (int i = 0; i < kTitles.size(); ++i)
         setColumnWidth(i, kWidths[i]);
