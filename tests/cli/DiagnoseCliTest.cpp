@@ -213,7 +213,9 @@ TEST_F(DiagnoseCli, ImpossibleAndFutureBirthDatesAreRefused) {
         EXPECT_FALSE(j["ok"].b) << s.args[1];
         EXPECT_EQ(j["rhythm"].kind, Json::Null) << s.args[1];
         ASSERT_EQ(j["messages"].items.size(), 1u) << s.args[1];
-        if (s.caption) EXPECT_EQ(j["messages"][0]["caption"].s, s.caption) << s.args[1];
+        if (s.caption) {
+            EXPECT_EQ(j["messages"][0]["caption"].s, s.caption) << s.args[1];
+        }
         EXPECT_EQ(j["messages"][0]["text"].s, s.text) << s.args[1];
     }
     // Full-width digits are read; 29 February of a leap year is a real day.
