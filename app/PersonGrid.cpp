@@ -16,7 +16,7 @@ const QStringList kFields{QStringLiteral("氏名"), QStringLiteral("生年月日
                           QStringLiteral("日干"), QStringLiteral("月干通変")};
 const QStringList kTitles{QStringLiteral("氏名"), QStringLiteral("生年月日"), QStringLiteral("性別"),
                           QStringLiteral("性情星"), QStringLiteral("能力星")};
-const int kWidths[] = {130, 96, 44, 88, 100};
+const int kWidths[] = {118, 90, 40, 82, 100};
 
 // Titles of the name and birth date columns are centred, the others left.
 class HeaderAlignment : public QIdentityProxyModel {

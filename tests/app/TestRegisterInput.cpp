@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 #include <functional>
@@ -550,10 +551,18 @@ private slots:
     void rowNumbersFitFiveDigits()
     {
         RunningProgram run(FolderOptions{});
+        store::Table& t = *run.ctx().person;
+        t.cancel();
+        for (int i = 0; i < 20; ++i)  // enough for the vertical scroll bar
+            addPerson(t, QStringLiteral("客%1").arg(i), QString(), QString(), QString(), QString());
         Form1& w = *run.ctx().mainWindow;
         w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
         QHeaderView* rows = w.DBGrid1->verticalHeader();
         QVERIFY(rows->width() >= rows->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 6);
+        // The five columns still fit beside it: no horizontal scrolling.
+        QVERIFY(!w.DBGrid1->horizontalScrollBar()->isVisible());
     }
 
     void containsSearchAndNext()
