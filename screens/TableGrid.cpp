@@ -130,10 +130,10 @@ public:
     {
         auto* e = new QLineEdit(parent);
         e->setFrame(false);
-        // textChanged: typing, input-method commits, paste and the
-        // accessibility interface alike; a refresh that changes nothing
-        // writes nothing.
-        connect(e, &QLineEdit::textChanged, this, [this, e] { emit const_cast<WriteThroughDelegate*>(this)->commitData(e); });
+        // textEdited: typing, input-method commits and paste alike; not the
+        // editor being filled from the row, which happens before the view
+        // knows the editor.
+        connect(e, &QLineEdit::textEdited, this, [this, e] { emit const_cast<WriteThroughDelegate*>(this)->commitData(e); });
         return e;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
