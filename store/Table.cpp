@@ -802,25 +802,26 @@ bool Table::findContaining(const QString& field, const QString& text, bool after
     pattern.replace(u'%', QStringLiteral("\\%"));
     pattern.replace(u'_', QStringLiteral("\\_"));
     pattern = u'%' + pattern + u'%';
-    QString where = quoted(m_schema.fields[index].name) + QStringLiteral(" LIKE ? ESCAPE '\\'");
-    QVariantList binds{pattern};
-    if (afterCurrent && m_rowid != 0) {
-        if (m_orderField < 0) {
-            where += QStringLiteral(" AND rowid > ?");
-            binds << m_rowid;
-        } else {
-            const QString col = orderColumnSql();
-            where += QStringLiteral(" AND (%1 > ? OR (%1 = ? AND rowid > ?))").arg(col);
-            const QVariant key = m_row.value(m_orderField);
-            binds << key << key << m_rowid;
-        }
-    }
-    QSqlQuery& q = prepared(selectSql() + QStringLiteral(" WHERE ") + where + orderBySql(true) +
-                            QStringLiteral(" LIMIT 1"));
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    exec(q);
-    return landOnFound(q);
+    const QString contains = quoted(m_schema.fields[index].name) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    auto probe = [&](const QString& where, const QVariantList& binds) {
+        QSqlQuery& q = prepared(selectSql() + QStringLiteral(" WHERE ") + where + orderBySql(true) +
+                                QStringLiteral(" LIMIT 1"));
+        for (const QVariant& v : binds)
+            q.addBindValue(v);
+        exec(q);
+        return landOnFound(q);
+    };
+    if (!afterCurrent || m_rowid == 0)
+        return probe(contains, {pattern});
+    if (m_orderField < 0)
+        return probe(contains + QStringLiteral(" AND rowid > ?"), {pattern, m_rowid});
+    // Two index-friendly probes, as step() makes them: the same key with a
+    // later rowid, then the keys after it. One OR condition would make the
+    // database sort every later match first.
+    const QString col = orderColumnSql();
+    const QVariant key = m_row.value(m_orderField);
+    return probe(contains + QStringLiteral(" AND %1 = ? AND rowid > ?").arg(col), {pattern, key, m_rowid}) ||
+           probe(contains + QStringLiteral(" AND %1 > ?").arg(col), {pattern, key});
 }
 
 void Table::setIndex(const QString& indexName) {
