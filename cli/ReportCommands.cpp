@@ -15,6 +15,7 @@
 #include "cli/MansionSource.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
+#include "engine/calendar/TimeText.h"
 #include "engine/calendar/manrekiu.h"
 #include "reports/BookletPdf.h"
 #include "reports/PageOutput.h"
@@ -109,6 +110,11 @@ int runBooklet(int argc, char** argv) {
         return 2;
     if (!opts.count("--birth") || !opts.count("--sex")) {
         std::fprintf(stderr, "--birth と --sex を指定して下さい\n%s", kBookletUsage);
+        return 2;
+    }
+    if (readTimeText(opts["--time"]).kind == TimeKind::Unreadable) {
+        std::fprintf(stderr, "--time は時刻の一覧の項目か時計の時刻（12:30）で指定して下さい: %s\n%s",
+                     opts["--time"].c_str(), kBookletUsage);
         return 2;
     }
     if (!isSexText(opts["--sex"])) {

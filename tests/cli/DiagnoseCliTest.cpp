@@ -300,6 +300,7 @@ TEST_F(DiagnoseCli, UsageErrors) {
         {"diagnose", "--birth", "1909/7/7", "--sex", " 男"},
         {"diagnose", "--birth", "1909/7/7", "--sex", ""},
         {"booklet", "--birth", "1909/7/7", "--sex", "M", "-o", "out.pdf"},
+        {"booklet", "--birth", "1909/7/7", "--sex", "男", "--time", "昼ごろ", "-o", "out.pdf"},
         {"no-such-subcommand"},
     };
     for (const auto& args : bad) {
