@@ -25,7 +25,6 @@
 #include "reports/ReportPage.h"
 #include "reports/ReportPages.h"
 #include "screens/BunDBUnit.h"
-#include "screens/TableGrid.h"
 #include "store/Table.h"
 #include "store/TextTable.h"
 #include "widgets/ActionGuard.h"
@@ -90,11 +89,11 @@ Target memoTarget(QPlainTextEdit* m, std::function<QString()> stored)
             [m] { return m->textCursor().position(); }};
 }
 
-bool clickGuardedTwice(QAbstractButton* b)
+// Two more presses right after a run: within the double-click interval.
+void clickTwice(QAbstractButton* b)
 {
     QTest::mouseClick(b, Qt::LeftButton);
     QTest::mouseClick(b, Qt::LeftButton);
-    return true;
 }
 
 }  // namespace
@@ -301,7 +300,7 @@ private slots:
         int asked = 0;
         run.ctx().ask = [&](const QString&) { return ++asked > 0; };
         QTest::mouseDClick(w.godel, Qt::LeftButton);
-        clickGuardedTwice(w.godel);
+        clickTwice(w.godel);
         QCOMPARE(asked, 1);
         QCOMPARE(run.ctx().person->recordCount(), 1);
     }
@@ -327,7 +326,7 @@ private slots:
         if (button == QLatin1String("gotoroku"))
             inp->show();
         QTest::mouseDClick(b, Qt::LeftButton);
-        clickGuardedTwice(b);
+        clickTwice(b);
         QCOMPARE(runs, 1);
         // After the double-click interval the button works again.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
