@@ -25,6 +25,7 @@
 #include "reports/ReportPage.h"
 #include "reports/ReportPages.h"
 #include "screens/BunDBUnit.h"
+#include "screens/TableGrid.h"
 #include "store/Table.h"
 #include "store/TextTable.h"
 #include "widgets/ActionGuard.h"
