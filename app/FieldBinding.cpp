@@ -6,6 +6,7 @@
 
 #include "app/WidgetMessages.h"
 #include "store/Table.h"
+#include "widgets/TextRefresh.h"
 
 namespace zevavir {
 
@@ -23,7 +24,10 @@ FieldBinding::FieldBinding(QObject* control, store::Table* table, QString field,
 FieldBinding* FieldBinding::bind(QLineEdit* edit, store::Table* table, const QString& field, Messages* messages)
 {
     auto* b = new FieldBinding(edit, table, field, messages);
-    connect(edit, &QLineEdit::textEdited, b, [b](const QString& t) { b->write(t); });
+    // textChanged, not textEdited: a text set through the accessibility
+    // interface is input too. The binding's own refreshes are told apart.
+    connect(edit, &QLineEdit::textChanged, b, &FieldBinding::userChanged);
+    connect(edit, &QLineEdit::editingFinished, b, [b] { b->settle(); });
     b->refresh();
     return b;
 }
@@ -32,10 +36,10 @@ FieldBinding* FieldBinding::bind(QComboBox* combo, store::Table* table, const QS
 {
     auto* b = new FieldBinding(combo, table, field, messages);
     // Picking an item and typing into an editable list both count as input.
-    connect(combo, &QComboBox::currentTextChanged, b, [b](const QString& t) {
-        if (!b->refreshing())
-            b->write(t);
-    });
+    connect(combo, &QComboBox::currentTextChanged, b, &FieldBinding::userChanged);
+    connect(combo, &QComboBox::activated, b, [b](int) { b->settle(); });
+    if (QLineEdit* line = combo->lineEdit())
+        connect(line, &QLineEdit::editingFinished, b, [b] { b->settle(); });
     b->refresh();
     return b;
 }
@@ -43,10 +47,7 @@ FieldBinding* FieldBinding::bind(QComboBox* combo, store::Table* table, const QS
 FieldBinding* FieldBinding::bind(QPlainTextEdit* memo, store::Table* table, const QString& field, Messages* messages)
 {
     auto* b = new FieldBinding(memo, table, field, messages);
-    connect(memo, &QPlainTextEdit::textChanged, b, [b, memo] {
-        if (!b->refreshing())
-            b->write(memo->toPlainText());
-    });
+    connect(memo, &QPlainTextEdit::textChanged, b, [b, memo] { b->userChanged(memo->toPlainText()); });
     b->refresh();
     return b;
 }
@@ -62,32 +63,57 @@ QString FieldBinding::currentValue() const
     }
 }
 
+QString FieldBinding::controlText() const
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control_))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(control_))
+        return c->currentText();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(control_))
+        return m->toPlainText();
+    return {};
+}
+
 void FieldBinding::refresh()
 {
-    show(currentValue());
+    // The refresh caused by this control's own write would hand it the value
+    // it already holds, or an older one: leave the control alone.
+    if (writing_)
+        return;
+    const QString value = currentValue();
+    show(value);
+    if (!table_->isOpen() || table_->state() == store::State::Browse || !table_->isModified())
+        before_ = value;
 }
 
 void FieldBinding::show(const QString& text)
 {
     refreshing_ = true;
     if (auto* e = qobject_cast<QLineEdit*>(control_)) {
-        if (e->text() != text)
-            e->setText(text);
+        replaceText(e, text);
     } else if (auto* c = qobject_cast<QComboBox*>(control_)) {
         const int i = c->findText(text);
-        if (i >= 0 && c->currentIndex() != i)
-            c->setCurrentIndex(i);
         if (c->isEditable()) {
+            // A text that is no item selects none, so the list never keeps
+            // the item of the row shown before.
+            if (c->currentIndex() != i && (i >= 0 || c->currentText() != text))
+                c->setCurrentIndex(i);
             if (c->currentText() != text)
-                c->setEditText(text);
-        } else if (i < 0) {
-            c->setCurrentIndex(-1);
+                replaceText(c->lineEdit(), text);
+        } else if (c->currentIndex() != i) {
+            c->setCurrentIndex(i);
         }
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(control_)) {
-        if (m->toPlainText() != text)
-            m->setPlainText(text);
+        replaceText(m, text);
     }
     refreshing_ = false;
+}
+
+void FieldBinding::userChanged(const QString& text)
+{
+    if (refreshing_ || settling_)
+        return;
+    write(text);
 }
 
 bool FieldBinding::write(const QString& text)
@@ -98,14 +124,41 @@ bool FieldBinding::write(const QString& text)
         const bool noRow = table_->isEmpty() && table_->state() != store::State::Insert;
         if (!noRow && table_->text(field_) == text)
             return true;
+        writing_ = true;
         table_->setValue(field_, text);
+        writing_ = false;
+        // Whatever the table made of it (normally the very text) is shown
+        // without moving the cursor.
+        show(currentValue());
         return true;
     } catch (const store::StoreError& e) {
+        writing_ = false;
         if (messages_)
             showMessage(*messages_, e.message());
         refresh();
         return false;
     }
+}
+
+bool FieldBinding::settle()
+{
+    if (!settle_ || settling_ || !table_->isOpen())
+        return true;
+    const QString text = controlText();
+    if (text == before_)
+        return true;  // nothing new since the row was shown
+    settling_ = true;
+    const std::optional<QString> settled = settle_(text);
+    settling_ = false;
+    if (!settled) {
+        write(before_);
+        show(currentValue());
+        return false;
+    }
+    write(*settled);
+    show(currentValue());
+    before_ = *settled;
+    return true;
 }
 
 }  // namespace zevavir

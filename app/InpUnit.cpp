@@ -15,8 +15,10 @@
 #include "app/ProgramContext.h"
 #include "app/TimeList.h"
 #include "app/WidgetMessages.h"
+#include "engine/calendar/BirthDate.h"
 #include "engine/calendar/Era.h"
 #include "store/Table.h"
+#include "widgets/ActionGuard.h"
 #include "widgets/ShapeButton.h"
 
 namespace zevavir {
@@ -135,7 +137,7 @@ InpForm::InpForm(ProgramContext& ctx, QWidget* parent)
     connect(MonthCalendar1, &QCalendarWidget::clicked, this, &InpForm::MonthCalendar1Click);
     connect(maenen, &ShapeButton::clicked, this, &InpForm::maenenClick);
     connect(tuginen, &ShapeButton::clicked, this, &InpForm::tuginenClick);
-    connect(gotoroku, &ShapeButton::clicked, this, &InpForm::gotorokuClick);
+    ActionGuard::guard(gotoroku, [this] { gotorokuClick(); });
     connect(closebtn, &ShapeButton::clicked, this, &InpForm::closebtnClick);
 
     if (const QScreen* s = screen())
@@ -146,9 +148,11 @@ void InpForm::attachPersonTable()
 {
     store::Table* t = ctx_.person;
     FieldBinding::bind(DBEdit1, t, QStringLiteral("氏名"), ctx_.messages);
-    FieldBinding::bind(birthday, t, QStringLiteral("生年月日"), ctx_.messages);
+    birthBinding_ = FieldBinding::bind(birthday, t, QStringLiteral("生年月日"), ctx_.messages);
+    birthBinding_->setSettle(birthDateCheck(ctx_));
     FieldBinding::bind(sex, t, QStringLiteral("性別"), ctx_.messages);
-    FieldBinding::bind(timeb, t, QStringLiteral("時刻"), ctx_.messages);
+    timeBinding_ = FieldBinding::bind(timeb, t, QStringLiteral("時刻"), ctx_.messages);
+    timeBinding_->setSettle(timeTextCheck(ctx_));
 }
 
 void InpForm::showEvent(QShowEvent* e)
@@ -164,6 +168,14 @@ void InpForm::MonthCalendar1Click(const QDate& date)
     if (!t || !t->isOpen() || !date.isValid())
         return;
     const QString text = date.toString(kDateFormat);
+    // The calendar may reach past today; a birth date may not.
+    const QDate today = ctx_.clock ? ctx_.clock->today() : QDate::currentDate();
+    const BirthDateReading reading =
+        readBirthDate(text.toStdString(), CivilDate{today.year(), today.month(), today.day()});
+    if (!reading.ok) {
+        ctx_.messages->show(reading.message, reading.caption);
+        return;
+    }
     try {
         if (t->state() == store::State::Browse)
             t->edit();
@@ -215,6 +227,10 @@ void InpForm::gotorokuClick()
 {
     store::Table* t = ctx_.person;
     if (!t || !t->isOpen())
+        return;
+    // A birth date or time typed here and refused is not saved; the dialog
+    // stays open so that it can be put right.
+    if ((birthBinding_ && !birthBinding_->settle()) || (timeBinding_ && !timeBinding_->settle()))
         return;
     try {
         if (t->state() == store::State::Browse)

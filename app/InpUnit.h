@@ -13,6 +13,7 @@ class QLineEdit;
 namespace zevavir {
 
 struct ProgramContext;
+class FieldBinding;
 class ShapeButton;
 
 class InpForm : public QWidget {
@@ -54,6 +55,8 @@ private:
     void moveYears(int delta);
     ProgramContext& ctx_;
     QDate first_, last_;
+    FieldBinding* birthBinding_ = nullptr;
+    FieldBinding* timeBinding_ = nullptr;
 };
 
 }  // namespace zevavir

@@ -1,5 +1,6 @@
 #include "app/MainUnit1.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -17,8 +18,10 @@
 #include "app/TimeList.h"
 #include "app/WidgetMessages.h"
 #include "engine/Diagnosis.h"
+#include "engine/interpret/Tinfo12.h"
 #include "store/MansionTable.h"
 #include "store/Table.h"
+#include "widgets/ActionGuard.h"
 #include "widgets/ButtonArt.h"
 #include "widgets/ImageButton.h"
 #include "widgets/MailLinkLabel.h"
@@ -48,10 +51,19 @@ public:
 
     void timeSelected(int timeno) override
     {
-        // 時刻 is written by personField() when the driver settles it; the
-        // selection itself must not write the row a second time.
-        const QSignalBlocker block(w_.timeb);
-        w_.timeb->setCurrentIndex(timeno);
+        // The row already holds this time (an item, or a clock time read as
+        // its double hour): the selection must not write the row.
+        if (w_.timeb->currentIndex() != timeno && w_.timeb->currentText() == timeItems().value(timeno)) {
+            const QSignalBlocker block(w_.timeb);
+            w_.timeb->setCurrentIndex(timeno);
+        }
+        w_.assumedlbl->clear();
+    }
+    void timeAssumed(int timeno) override
+    {
+        // 時刻 and the list keep saying "unknown"; the window says which
+        // hour the chart stands on.
+        w_.assumedlbl->setText(Form1::assumedTimeText(timeno));
     }
     void birthShown(const std::string& text) override
     {
@@ -91,6 +103,12 @@ private:
 };
 
 }  // namespace
+
+QString Form1::assumedTimeText(int timeno)
+{
+    return QStringLiteral("時刻不明（%1の刻として診断）")
+        .arg(QString::fromUtf8(std::string(tinfo12().name(timeno + 1)).c_str()));
+}
 
 QString Form1::supportAddress()
 {
@@ -149,6 +167,10 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     name = plainLabel(QStringLiteral("氏名"), QRect(12, 50, 520, 26),
                       QStringLiteral("color: #80ffff; font-size: 16px; font-weight: bold;"), this);
     name->setAccessibleName(QStringLiteral("診断した人"));
+    assumedlbl = plainLabel(QString(), QRect(540, 54, 240, 22),
+                            QStringLiteral("color: #ffcc66; font-size: 13px; font-weight: bold;"), this);
+    assumedlbl->setObjectName(QStringLiteral("assumedlbl"));
+    assumedlbl->setAccessibleName(QStringLiteral("時刻不明の診断"));
 
     auto* simeiCaption = plainLabel(QStringLiteral("氏 名"), QRect(12, 80, 170, 18), kCaptionStyle, this);
     auto* birthCaption = plainLabel(QStringLiteral("生年月日"), QRect(192, 80, 110, 18), kCaptionStyle, this);
@@ -230,6 +252,15 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     whoCaption->setBuddy(who);
     searchbtn = imageButton(QStringLiteral("searchbtn"), QStringLiteral("db_kensaku"), QStringLiteral("検索"),
                             QRect(168, 452, 80, 40));
+    containsBox = new QCheckBox(QStringLiteral("部分一致"), this);
+    containsBox->setObjectName(QStringLiteral("containsBox"));
+    containsBox->setGeometry(12, 498, 84, 24);
+    containsBox->setStyleSheet(QStringLiteral("QCheckBox { color: #ffff66; font-size: 12px; }"));
+    containsBox->setToolTip(QStringLiteral("氏名のどこかに検索する文字を含む人を探します"));
+    nextSearch = ShapeButton::create(QStringLiteral("nextSearch"), QStringLiteral("次を検索"), QRect(100, 496, 100, 28),
+                                     12, this);
+    nextSearch->setColors(QColor(0x33, 0x33, 0x66), Qt::white, QColor(0x99, 0x99, 0xff), Qt::black);
+    nextSearch->setToolTip(QStringLiteral("同じ文字を含む次の人へ進みます"));
 
     gotop = imageButton(QStringLiteral("gotop"), QStringLiteral("db_sento"), QStringLiteral("先頭"),
                         QRect(262, 452, 64, 40));
@@ -269,13 +300,15 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     flag->setObjectName(QStringLiteral("flag"));
     flag->hide();
 
-    connect(okbtn, &ImageButton::clicked, this, &Form1::okbtnClick);
+    // One press, one action: a double-click deletes one client and runs one
+    // diagnosis.
+    ActionGuard::guard(okbtn, [this] { okbtnClick(); });
     connect(gotop, &ImageButton::clicked, this, &Form1::gotopClick);
     connect(gomae, &ImageButton::clicked, this, &Form1::gomaeClick);
     connect(gosaki, &ImageButton::clicked, this, &Form1::gosakiClick);
     connect(golast, &ImageButton::clicked, this, &Form1::golastClick);
-    connect(godel, &ImageButton::clicked, this, &Form1::godelClick);
-    connect(syuuseibtn, &ImageButton::clicked, this, &Form1::syuuseibtnClick);
+    ActionGuard::guard(godel, [this] { godelClick(); });
+    ActionGuard::guard(syuuseibtn, [this] { syuuseibtnClick(); });
     connect(memobtn, &ImageButton::clicked, this, &Form1::memobtnClick);
     connect(searchbtn, &ImageButton::clicked, this, &Form1::searchbtnClick);
     connect(envbtn, &ImageButton::clicked, this, &Form1::envbtnClick);
@@ -283,6 +316,7 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     connect(closeShortcut, &QPushButton::clicked, this, &Form1::CloseBitBtnClick);
     connect(gonnew, &ShapeButton::clicked, this, &Form1::gonnewClick);
     connect(who, &QLineEdit::returnPressed, this, &Form1::searchbtnClick);
+    connect(nextSearch, &ShapeButton::clicked, this, &Form1::nextSearchClick);
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -292,13 +326,16 @@ void Form1::attachPersonTable()
 {
     store::Table* t = ctx_.person;
     FieldBinding::bind(simei, t, QStringLiteral("氏名"), ctx_.messages);
-    FieldBinding::bind(birthday, t, QStringLiteral("生年月日"), ctx_.messages);
+    birthBinding_ = FieldBinding::bind(birthday, t, QStringLiteral("生年月日"), ctx_.messages);
+    birthBinding_->setSettle(birthDateCheck(ctx_));
     FieldBinding::bind(sex, t, QStringLiteral("性別"), ctx_.messages);
-    FieldBinding::bind(timeb, t, QStringLiteral("時刻"), ctx_.messages);
+    timeBinding_ = FieldBinding::bind(timeb, t, QStringLiteral("時刻"), ctx_.messages);
+    timeBinding_->setSettle(timeTextCheck(ctx_));
     FieldBinding::bind(DBMemo1, t, QStringLiteral("備考"), ctx_.messages);
     kanlbl->clear();
     silbl->clear();
     zokanlbl->clear();
+    assumedlbl->clear();
 }
 
 template <typename F>
@@ -317,6 +354,9 @@ bool Form1::guarded(F&& action)
 
 void Form1::okbtnClick()
 {
+    // A birth date or time just typed and refused does not go into a chart.
+    if ((birthBinding_ && !birthBinding_->settle()) || (timeBinding_ && !timeBinding_->settle()))
+        return;
     // Step 1: the current row into edit state (an empty register gets a new row).
     if (!guarded([](store::Table& t) {
             if (t.state() == store::State::Browse)
@@ -330,8 +370,9 @@ void Form1::okbtnClick()
     // The row's own text: a sex other than the two list items still counts
     // as 'F', as the drop-down cannot show it.
     in.sex = ctx_.person->text(QStringLiteral("性別")).toStdString();
-    in.time = timeb->currentText().toStdString();
-    in.shownTimeIndex = std::max(0, timeb->currentIndex());
+    // The row's own 時刻: a list item, a clock time or unknown; never the
+    // item the list happened to show for another row.
+    in.time = ctx_.person->text(QStringLiteral("時刻")).toStdString();
     const QDate today = ctx_.clock->today();
     in.today = CivilDate{today.year(), today.month(), today.day()};
 
@@ -400,10 +441,20 @@ void Form1::syuuseibtnClick()
 
 void Form1::godelClick()
 {
+    store::Table* t = ctx_.person;
+    if (!t || !t->isOpen())
+        return;
+    // Nothing to delete: an empty register with no new row being typed.
+    if (t->isEmpty() && t->state() != store::State::Insert)
+        return;
+    // A deleted client cannot be brought back: ask first, いいえ by default.
+    const QString who = t->text(QStringLiteral("氏名")).trimmed();
+    const QString question =
+        who.isEmpty() ? QStringLiteral("この行（氏名なし）を削除しますか？この操作は元に戻せません。")
+                      : QStringLiteral("「%1」さんを削除しますか？この操作は元に戻せません。").arg(who);
+    if (!askYesNo(ctx_, question))
+        return;
     guarded([](store::Table& t) {
-        // Nothing to delete: an empty register with no new row being typed.
-        if (t.isEmpty() && t.state() != store::State::Insert)
-            return;
         if (t.state() == store::State::Browse)
             t.edit();
         t.remove();
@@ -424,10 +475,40 @@ void Form1::memobtnClick()
 
 void Form1::searchbtnClick()
 {
+    if (containsBox->isChecked()) {
+        findContaining(false);
+        return;
+    }
     guarded([this](store::Table& t) {
         t.setIndex(QStringLiteral("simei"));
         t.findNearest(who->text());
     });
+}
+
+void Form1::nextSearchClick()
+{
+    // 次を検索 always looks for names containing the text: a prefix search
+    // has no "next".
+    findContaining(true);
+}
+
+void Form1::findContaining(bool next)
+{
+    const QString text = who->text();
+    if (text.isEmpty()) {
+        showMessage(*ctx_.messages, QStringLiteral("検索する氏名の一部を入力して下さい。"));
+        return;
+    }
+    bool found = false;
+    if (!guarded([&](store::Table& t) {
+            if (t.indexName().compare(QLatin1String("simei"), Qt::CaseInsensitive) != 0)
+                t.setIndex(QStringLiteral("simei"));
+            found = t.findContaining(QStringLiteral("氏名"), text, next);
+        }))
+        return;
+    if (!found)
+        showMessage(*ctx_.messages, next ? QStringLiteral("これより後に「%1」を含む氏名はありません。").arg(text)
+                                         : QStringLiteral("「%1」を含む氏名は見つかりません。").arg(text));
 }
 
 void Form1::envbtnClick()

@@ -3,6 +3,7 @@
 // diagnosis of the current client.
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,7 @@ class QPushButton;
 namespace zevavir {
 
 struct ProgramContext;
+class FieldBinding;
 class ImageButton;
 class MailLinkLabel;
 class PersonGrid;
@@ -43,6 +45,7 @@ public:
     void godelClick();
     void memobtnClick();
     void searchbtnClick();
+    void nextSearchClick();
     void envbtnClick();
     void CloseBitBtnClick();
 
@@ -54,6 +57,8 @@ public:
     PersonGrid* DBGrid1 = nullptr;
     QPlainTextEdit* DBMemo1 = nullptr;
     QLineEdit* who = nullptr;
+    QCheckBox* containsBox = nullptr;   // search names containing the text
+    ShapeButton* nextSearch = nullptr;  // 次を検索
     ImageButton* okbtn = nullptr;
     ImageButton* gotop = nullptr;
     ImageButton* gomae = nullptr;
@@ -71,12 +76,15 @@ public:
     QLabel* kanlbl = nullptr;
     QLabel* silbl = nullptr;
     QLabel* zokanlbl = nullptr;
+    QLabel* assumedlbl = nullptr;  // "時刻不明（寅の刻として診断）" after such a diagnosis
     QLabel* flag = nullptr;  // hidden: "1" before the title window, "2" after
     ShadowLabel* titleText = nullptr;
     QLabel* versionLabel = nullptr;
     MailLinkLabel* inquiry = nullptr;
 
     static QString supportAddress();
+    // The line shown when the chart stands on a conventional double hour.
+    static QString assumedTimeText(int timeno);
 
 signals:
     // The main window closed: the program ends.
@@ -93,9 +101,12 @@ private:
     // abandoned. Answers whether it went through.
     template <typename F>
     bool guarded(F&& action);
+    void findContaining(bool next);
 
     ProgramContext& ctx_;
     bool closing_ = false;
+    FieldBinding* birthBinding_ = nullptr;
+    FieldBinding* timeBinding_ = nullptr;
 };
 
 }  // namespace zevavir

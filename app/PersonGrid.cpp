@@ -16,7 +16,7 @@ const QStringList kFields{QStringLiteral("氏名"), QStringLiteral("生年月日
                           QStringLiteral("日干"), QStringLiteral("月干通変")};
 const QStringList kTitles{QStringLiteral("氏名"), QStringLiteral("生年月日"), QStringLiteral("性別"),
                           QStringLiteral("性情星"), QStringLiteral("能力星")};
-const int kWidths[] = {130, 96, 44, 88, 100};
+const int kWidths[] = {118, 90, 40, 82, 100};
 
 // Titles of the name and birth date columns are centred, the others left.
 class HeaderAlignment : public QIdentityProxyModel {
@@ -80,7 +80,10 @@ PersonGrid::PersonGrid(store::Table* table, Messages* messages, QWidget* parent)
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setFixedWidth(14);
+    // Row numbers up to five digits (a register of 99,999 clients) fit
+    // beside the padding and border of the header sections.
+    verticalHeader()->setFixedWidth(verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 12);
+    verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     for (int i = 0; i < kTitles.size(); ++i)
         setColumnWidth(i, kWidths[i]);

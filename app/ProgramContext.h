@@ -55,6 +55,9 @@ struct ProgramContext {
     Clock* clock = nullptr;       // "today" for ages and the print year
     TickSource* ticks = nullptr;  // monotonic milliseconds (title window time)
     Messages* messages = nullptr; // every message box of the program
+    // A yes/no question (いいえ the default); unset: a message box asks.
+    // Tests answer it themselves.
+    std::function<bool(const QString& question)> ask;
 
     // The main window; the reports read the pillar lines it shows.
     Form1* mainWindow = nullptr;

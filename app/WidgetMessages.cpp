@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "app/ProgramContext.h"
 
 namespace zevavir {
 
@@ -17,6 +20,20 @@ void WidgetMessages::show(const std::string& text, const std::optional<std::stri
 void showMessage(Messages& messages, const QString& text)
 {
     messages.show(text.toStdString());
+}
+
+bool askYesNo(ProgramContext& ctx, const QString& question)
+{
+    if (ctx.ask)
+        return ctx.ask(question);
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 }  // namespace zevavir

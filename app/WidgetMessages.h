@@ -20,4 +20,9 @@ public:
 // Shows a text held as QString through any Messages.
 void showMessage(Messages& messages, const QString& text);
 
+struct ProgramContext;
+// Asks a yes/no question through the context's `ask`, or with a modal box
+// whose default button is いいえ. Answers true for はい.
+bool askYesNo(ProgramContext& ctx, const QString& question);
+
 }  // namespace zevavir

@@ -73,12 +73,25 @@ std::string chartJson(const Tmandata& chart, const DiagnosisResult& result, int 
 
     w.key("person");
     w.beginObject();
+    // 時刻 as the register keeps it: an unknown time stays unknown.
+    if (result.timeAssumed) {
+        w.key("時刻");
+        w.value(std::string(kTimeItems[kUnknownTime]));
+    } else if (result.completed) {
+        w.key("時刻");
+        w.value(std::string(kTimeItems.at(chart.timeno)));
+    }
     for (const auto& [field, value] : result.personFields) {
         w.key(field);
         if (field == "RUNA") w.value(chart.runa);  // an integer column
         else w.value(value);
     }
     w.endObject();
+
+    w.key("timeAssumed"); w.value(result.timeAssumed);
+    w.key("assumedTime");
+    if (result.timeAssumed) w.value(result.assumedTime);
+    else w.null();
 
     w.key("labels");
     w.beginObject();
@@ -147,8 +160,8 @@ std::string chartSummary(const Tmandata& c, const DiagnosisResult& result) {
     const auto& stages = thoun();
     auto sv = [](std::string_view v) { return std::string(v); };
     s += result.nameLabel + "\n";
-    s += "時刻: " + sv(kTimeItems.at(c.timeno));
-    if (result.settledTime) s += "（不明のため慣用の時刻）";
+    if (result.timeAssumed) s += "時刻: 不明（" + result.assumedTime + " として診断）";
+    else s += "時刻: " + sv(kTimeItems.at(c.timeno));
     s += "\n";
     s += "　　　時　日　月　年\n";
     s += "干支: " + result.kanlbl + "\n";

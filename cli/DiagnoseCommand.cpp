@@ -11,7 +11,7 @@
 #include "cli/MansionSource.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
-#include "engine/calendar/HourPillar.h"
+#include "engine/calendar/TimeText.h"
 #include "engine/calendar/TextCut.h"
 #include "engine/calendar/manrekiu.h"
 
@@ -23,8 +23,9 @@ const char* const kUsage =
     "使い方: zevavir diagnose --birth 生年月日 --sex 性別 [--time 時刻] [--name 氏名]\n"
     "        [--today YYYY/MM/DD] [--print-year YYYY] [--home フォルダ] [--json]\n"
     "  --birth       生年月日（例 1959/5/7）\n"
-    "  --sex         性別（「男」は男性、それ以外は女性）\n"
+    "  --sex         性別: 男 または 女\n"
     "  --time        時刻: 23:00-01:00, 01:00-03:00, ... 21:00-23:00, 不明の場合（省略時は不明）\n"
+    "                または時計の時刻（12:30、12時30分）\n"
     "  --name        氏名\n"
     "  --today       年齢を数える日（省略時は今日）\n"
     "  --print-year  運のリズムの開始年（省略時は今日の年）\n"
@@ -90,17 +91,17 @@ int runDiagnose(int argc, char** argv) {
     }
     if (!opts.count("--birth")) return usageError("--birth を指定して下さい");
     if (!opts.count("--sex")) return usageError("--sex を指定して下さい");
+    if (!isSexText(opts["--sex"])) return usageError("--sex は 男 または 女 で指定して下さい: " + opts["--sex"]);
 
     DiagnosisInput input;
     input.birth = opts["--birth"];
     input.sex = opts["--sex"];
     input.name = opts["--name"];
     input.time = opts["--time"];
-    // A time that is none of the list items would silently count as unknown;
-    // on the command line that is more likely a typing slip.
-    if (!input.time.empty() && timeItemIndex(input.time) < 0)
-        return usageError("--time は時刻の一覧の項目で指定して下さい: " + input.time);
-    input.shownTimeIndex = kUnknownTime;
+    // A time that names no time would silently count as unknown; on the
+    // command line that is more likely a typing slip.
+    if (readTimeText(input.time).kind == TimeKind::Unreadable)
+        return usageError("--time は時刻の一覧の項目か時計の時刻（12:30）で指定して下さい: " + input.time);
 
     input.today = localToday();
     if (opts.count("--today")) {

@@ -11,9 +11,11 @@
 
 #include "app/DispUnit1.h"
 #include "app/ProgramContext.h"
+#include "cli/DiagnoseCommand.h"
 #include "cli/MansionSource.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
+#include "engine/calendar/TimeText.h"
 #include "engine/calendar/manrekiu.h"
 #include "reports/BookletPdf.h"
 #include "reports/PageOutput.h"
@@ -110,6 +112,15 @@ int runBooklet(int argc, char** argv) {
         std::fprintf(stderr, "--birth と --sex を指定して下さい\n%s", kBookletUsage);
         return 2;
     }
+    if (readTimeText(opts["--time"]).kind == TimeKind::Unreadable) {
+        std::fprintf(stderr, "--time は時刻の一覧の項目か時計の時刻（12:30）で指定して下さい: %s\n%s",
+                     opts["--time"].c_str(), kBookletUsage);
+        return 2;
+    }
+    if (!isSexText(opts["--sex"])) {
+        std::fprintf(stderr, "--sex は 男 または 女 で指定して下さい: %s\n%s", opts["--sex"].c_str(), kBookletUsage);
+        return 2;
+    }
     QDate today = QDate::currentDate();
     if (opts.count("--today")) {
         const auto d = parseDate(opts["--today"]);
@@ -143,7 +154,6 @@ int runBooklet(int argc, char** argv) {
     input.sex = opts["--sex"];
     input.name = opts["--name"];
     input.time = opts["--time"];
-    input.shownTimeIndex = 12;
     input.today = {today.year(), today.month(), today.day()};
     Treki reki(home);
     auto mansions = openMansionSource(home);

@@ -9,6 +9,7 @@
 #include "engine/calendar/HourPillar.h"
 #include "engine/calendar/LuckPillars.h"
 #include "engine/calendar/RekiPillars.h"
+#include "engine/calendar/TimeText.h"
 #include "engine/calendar/Relations.h"
 #include "engine/calendar/manrekiu.h"
 #include "engine/interpret/ChartClass.h"
@@ -54,41 +55,33 @@ void run(const DiagnosisInput& input, Tmandata& chart, Treki& reki, MansionLooku
     }
     chart.sex = input.sex == "男" ? 'M' : 'F';
 
-    // Step 3: the double hour. A time text that is none of the 13 items goes
-    // by what the time list shows; when that is "不明の場合" (or nothing
-    // valid) the time counts as unknown, so that the chart never goes without
-    // an hour pillar.
-    int shownTime = input.shownTimeIndex;
-    if (shownTime < 0 || shownTime > kUnknownTime) shownTime = kUnknownTime;
-    const int given = timeItemIndex(input.time);
-    bool unknown;
-    if (given >= 0) {
-        unknown = given == kUnknownTime;
+    // Step 3: the double hour. A list item or a clock time gives it; an
+    // unknown time (or a stored text that names no time, after a message)
+    // takes the conventional double hour, which the chart uses while 時刻
+    // keeps saying "unknown".
+    const TimeReading time = readTimeText(input.time);
+    int timeno = time.timeno;
+    if (time.kind == TimeKind::Unreadable)
+        messages.show("時刻「" + input.time + "」は時刻として読めないため、時刻不明として診断します。");
+    if (time.kind == TimeKind::Item || time.kind == TimeKind::Clock) {
+        obs.timeSelected(timeno);
     } else {
-        unknown = input.time.empty() || shownTime == kUnknownTime;
-    }
-    if (given >= 0 && given < kUnknownTime) {
-        shownTime = given;
-        obs.timeSelected(shownTime);
-    } else if (unknown) {
         if (!setbirth(chart, input.birth, input.today, messages)) return;
         obs.birthShown(chart.birthtext);
         setmmdd(chart);
         fixeddatepillars(chart);  // the fixed-date month branch, whatever the year
-        const int h = conventionalhour(chart.getusi, chart.nitikan);
-        shownTime = h - 1;
-        obs.timeSelected(shownTime);
-        const std::string text(kTimeItems.at(shownTime));
-        result.settledTime = text;
-        result.personFields.emplace_back("時刻", text);
-        obs.personField("時刻", text);
+        timeno = conventionalhour(chart.getusi, chart.nitikan) - 1;
+        result.timeAssumed = true;
+        result.assumedTime = std::string(kTimeItems.at(timeno));
+        obs.timeAssumed(timeno);
     }
 
     // Step 4.
     chart.clear();
     // Step 5.
     chart.simei = input.name;
-    chart.timeno = shownTime;
+    chart.timeno = timeno;
+    chart.timeassumed = result.timeAssumed;
 
     // Step 6.
     if (!setbirth(chart, input.birth, input.today, messages)) return;
@@ -169,7 +162,7 @@ void run(const DiagnosisInput& input, Tmandata& chart, Treki& reki, MansionLooku
     }
     // Luck pillars from the same pillars and calendar; they show and write
     // nothing, so the driver's effects stay as they were.
-    result.luck = luckpillars(chart, reki, input.sex, usesFixedMethod(chart.year), unknown);
+    result.luck = luckpillars(chart, reki, input.sex, usesFixedMethod(chart.year), result.timeAssumed);
     result.completed = true;
 }
 

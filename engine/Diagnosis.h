@@ -21,9 +21,8 @@ struct DiagnosisInput {
     std::string name;        // 氏名, copied as it stands
     std::string birth;       // 生年月日 text, e.g. "1959/5/7"
     std::string sex;         // 性別 text: "男" -> 'M', other non-empty -> 'F'
-    std::string time;        // 時刻 text: one of the 13 time list items, or empty
-    int shownTimeIndex = 0;  // the item the time list shows; used as timeno when
-                             // the time text is none of the 13 items
+    std::string time;        // 時刻 text: a time list item, a clock time
+                             // ("12:30"), "不明の場合" or empty (see readTimeText)
     CivilDate today;         // for nensa and age
 };
 
@@ -33,9 +32,12 @@ struct DiagnosisInput {
 class DiagnosisObserver {
 public:
     virtual ~DiagnosisObserver() = default;
-    // Step 3: select this time list item (a given double hour, or the
-    // conventional one for an unknown time).
+    // Step 3: select this time list item (a given double hour).
     virtual void timeSelected(int /*timeno*/) {}
+    // Step 3 for an unknown time: the chart stands on this conventional
+    // double hour; 時刻 keeps saying "unknown", and the window says the hour
+    // was assumed.
+    virtual void timeAssumed(int /*timeno*/) {}
     // Steps 3.2 and 6: the birth date control gets this text back.
     virtual void birthShown(const std::string& /*birthtext*/) {}
     // Step 6: the `name` label.
@@ -45,15 +47,16 @@ public:
                               const std::string& /*zokanlbl*/) {}
     // Step 15: the mansion number (0 when the date has no row).
     virtual void mansionFound(int /*runa*/) {}
-    // Step 3 (時刻, unknown time only) and step 17 (CLASS .. RUNA, in order):
-    // a person record field and its new text.
+    // Step 17 (CLASS .. RUNA, in order): a person record field and its new
+    // text. 時刻 is never written: an unknown time stays unknown.
     virtual void personField(const std::string& /*field*/, const std::string& /*value*/) {}
 };
 
 struct DiagnosisResult {
     bool completed = false;
     std::vector<Message> messages;                                // in the order shown
-    std::optional<std::string> settledTime;                       // 時刻 written at step 3
+    bool timeAssumed = false;      // the time was unknown: the hour pillar
+    std::string assumedTime;       // stands on this conventional list item
     std::string nameLabel, kanlbl, silbl, zokanlbl;               // as shown
     std::vector<std::pair<std::string, std::string>> personFields;  // every person write, in order
     LuckPillars luck;  // of a completed chart; none, with its reason, otherwise

@@ -4,6 +4,7 @@
 #include "app/ProgramContext.h"
 #include "engine/interpret/LifeRhythm.h"
 #include "engine/interpret/Tinfo10.h"
+#include "engine/interpret/Tinfo12.h"
 #include "engine/interpret/Tinfohentu.h"
 #include "reports/Booklet.h"
 #include "reports/FiveKindCircle.h"
@@ -21,6 +22,12 @@ namespace {
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 TextBox& box(ReportPage& page, int n) { return page.textBoxNamed(QStringLiteral("QRRichText%1").arg(n)); }
+
+// Page 7's line under 干支暦 when the time of birth was unknown.
+QString timeAssumedLine(const Tmandata& chart) {
+    if (!chart.timeassumed || chart.timeno < 0 || chart.timeno > 11) return {};
+    return QStringLiteral("時柱は時刻不明のため%1の刻として算出").arg(text(tinfo12().name(chart.timeno + 1)));
+}
 
 }  // namespace
 
@@ -50,6 +57,7 @@ ReportPage& prepareBookletPage(int number, ReportPages& pages, ProgramContext& c
         disp.lookup(QStringLiteral("YARUKI"), stem, box(page, 2));
         disp.lookup(QStringLiteral("SEISIN"), stem, box(page, 3));
         page.labelNamed(QStringLiteral("QR10kan")).text = stem;
+        page.labelNamed(QStringLiteral("QRTimeAssumed")).text = timeAssumedLine(chart);
         break;
     case 8:
         disp.fillHeader(page);

@@ -120,6 +120,12 @@ QString documentsPdfPath(const QString& base, const QDate& date) {
     if (folder.isEmpty()) folder = QDir::homePath();
     QString safe = base;
     for (const QChar c : QStringLiteral("/\\:*?\"<>|")) safe.replace(c, QLatin1Char('_'));
+    // Control characters (a pasted line break, a name from older data) and
+    // halves of characters never reach a file name.
+    for (QChar& c : safe)
+        if (c.category() == QChar::Other_Control || c.isSurrogate() || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char('_');
     safe = safe.trimmed();
     if (safe.isEmpty()) safe = QStringLiteral("鑑定書");
     const QString stem = folder + QLatin1Char('/') + safe + QLatin1Char('_') + date.toString(QStringLiteral("yyyyMMdd"));

@@ -7,6 +7,8 @@ namespace zevavir::reports {
 
 TQRkantei6frm::TQRkantei6frm() : ReportPage(QStringLiteral("TQRkantei6frm"), bookletFrame()) {
     appraisalHeader(*this);
+    // Under 干支暦: said only when the hour pillar stands on an assumed hour.
+    label(12.5, 29, kPGothic, 8, QString(), QStringLiteral("QRTimeAssumed"));
     picture(8.5, 37, 91.5, 145.5, PictureFiles::diviner, QStringLiteral("QRImage1"));
     label(21, 42.5, kPGothic, 12, QStringLiteral("そなたの性情を司る十干の精霊は"));
     label(33.5, 48.5, kPGothic, 14, QString(), QStringLiteral("QR10kan"));

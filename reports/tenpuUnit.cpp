@@ -20,6 +20,7 @@
 #include "reports/PictureLoader.h"
 #include "reports/ReportPages.h"
 #include "store/StoreError.h"
+#include "widgets/ActionGuard.h"
 #include "widgets/dxfColorButton.h"
 
 namespace zevavir {
@@ -128,17 +129,18 @@ Ttenpufrm::Ttenpufrm(ProgramContext& context, TDispSub& dispSub, ReportPages& pa
     StaticText1->setStyleSheet(QStringLiteral("color: yellow;"));
     StaticText1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    connect(btn01, &QPushButton::clicked, this, &Ttenpufrm::btn01Click);
-    connect(btn02, &QPushButton::clicked, this, &Ttenpufrm::btn02Click);
-    connect(btn03, &QPushButton::clicked, this, &Ttenpufrm::btn03Click);
-    connect(btn04, &QPushButton::clicked, this, &Ttenpufrm::btn04Click);
-    connect(btn05, &QPushButton::clicked, this, &Ttenpufrm::btn05Click);
-    connect(btn06, &QPushButton::clicked, this, &Ttenpufrm::btn06Click);
-    connect(btn07, &QPushButton::clicked, this, &Ttenpufrm::btn07Click);
-    connect(dxfColorButton1, &QPushButton::clicked, this, &Ttenpufrm::dxfColorButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &Ttenpufrm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &Ttenpufrm::BitBtn2Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &Ttenpufrm::BitBtn4Click);
+    // One press, one print: a press during a run or right after it is dropped.
+    ActionGuard::guard(btn01, [this] { btn01Click(); });
+    ActionGuard::guard(btn02, [this] { btn02Click(); });
+    ActionGuard::guard(btn03, [this] { btn03Click(); });
+    ActionGuard::guard(btn04, [this] { btn04Click(); });
+    ActionGuard::guard(btn05, [this] { btn05Click(); });
+    ActionGuard::guard(btn06, [this] { btn06Click(); });
+    ActionGuard::guard(btn07, [this] { btn07Click(); });
+    ActionGuard::guard(dxfColorButton1, [this] { dxfColorButton1Click(); });
+    ActionGuard::guard(BitBtn1, [this] { BitBtn1Click(); });
+    ActionGuard::guard(BitBtn2, [this] { BitBtn2Click(); });
+    ActionGuard::guard(BitBtn4, [this] { BitBtn4Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, &QWidget::hide);
 }
 

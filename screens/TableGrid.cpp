@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "app/WidgetMessages.h"
+#include "widgets/TextRefresh.h"
 
 namespace zevavir {
 
@@ -129,15 +130,16 @@ public:
     {
         auto* e = new QLineEdit(parent);
         e->setFrame(false);
+        // textEdited: typing, input-method commits and paste alike; not the
+        // editor being filled from the row, which happens before the view
+        // knows the editor.
         connect(e, &QLineEdit::textEdited, this, [this, e] { emit const_cast<WriteThroughDelegate*>(this)->commitData(e); });
         return e;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         auto* e = static_cast<QLineEdit*>(editor);
-        const QString text = index.data(Qt::EditRole).toString();
-        if (e->text() != text)
-            e->setText(text);
+        replaceText(e, index.data(Qt::EditRole).toString());
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {

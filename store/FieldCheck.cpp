@@ -47,6 +47,29 @@ qlonglong toInteger(const Field& field, const QVariant& value) {
 
 }  // namespace
 
+QString unfitCharacters(const QString& text, bool multiLine) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            return QStringLiteral("に壊れた文字（対になっていないサロゲート U+%1）が含まれています。")
+                .arg(QString::number(c.unicode(), 16).toUpper());
+        const char16_t u = c.unicode();
+        if (multiLine && (u == u'\n' || u == u'\r' || u == u'\t'))
+            continue;
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029) {
+            if (u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029)
+                return QStringLiteral("は一行の項目なので、改行は入れられません。");
+            return QStringLiteral("に制御文字（U+%1）が含まれています。")
+                .arg(QString::number(u, 16).toUpper().rightJustified(4, u'0'));
+        }
+    }
+    return {};
+}
+
 QVariant blankValue(const Field& field) {
     switch (field.type) {
     case FieldType::AutoInc: return {};

@@ -13,6 +13,12 @@ namespace zevavir::store {
 // own rule. Throws StoreError with a Japanese message naming the field.
 QVariant checkedValue(const Field& field, const QVariant& value);
 
+// Why a text cannot go into a field ("" when it can): a lone UTF-16
+// surrogate (half of a character), or a control character; a memo keeps its
+// line breaks and tabs. Checked as the value comes in, so rows stored before
+// never block a save of their other fields.
+QString unfitCharacters(const QString& text, bool multiLine);
+
 // The value a blank field stores.
 QVariant blankValue(const Field& field);
 

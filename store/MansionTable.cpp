@@ -51,7 +51,7 @@ int MansionTable::getruna(int year, int month, int day, zevavir::Messages& messa
         setIndex(QString());
     const bool found = findKey(keyText(year, month, day));
     if (!found) {
-        messages.show("1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。");
+        messages.show(zevavir::mansionMissingMessage(year, month, day));
         return 0;
     }
     return value(QStringLiteral("runa")).toInt();

@@ -20,7 +20,7 @@ public:
     static QString keyText(int year, int month, int day);
 
     // Goes to the date's row and answers its mansion number; 0 after showing
-    // "1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。"
+    // zevavir::mansionMissingMessage()
     // when the table has no row for the date (the current row stays put).
     int getruna(int year, int month, int day, zevavir::Messages& messages) override;
 };

@@ -690,9 +690,33 @@ void Table::setValue(const QString& field, const QVariant& value) {
     const Field& f = m_schema.fields[index];
     if (f.type == FieldType::AutoInc)
         throw StoreError(QStringLiteral("「%1」は登録のときに自動で番号が付くので、変更できません。").arg(f.name));
+    if (f.type == FieldType::Text || f.type == FieldType::Memo) {
+        const QString why = unfitCharacters(value.toString(), f.type == FieldType::Memo);
+        if (!why.isEmpty())
+            throw StoreError(QStringLiteral("「%1」%2 この内容は入力できません。").arg(f.name, why));
+    }
+    auto same = [&](const QVariant& held) {
+        return normalised(held) == normalised(value) && held.isNull() == value.isNull();
+    };
+    if (m_state == State::Browse && m_rowid != 0) {
+        // The new value is in the buffer before the state changes, so whoever
+        // refreshes on stateChanged already sees it: a control being typed in
+        // is never handed the old value back.
+        m_buffer = m_row;
+        m_modified = false;
+        const bool changes = !same(m_buffer[index]);
+        if (changes) {
+            m_buffer[index] = value;
+            m_modified = true;
+        }
+        setState(State::Edit);
+        if (changes)
+            emit valueChanged(f.name);
+        return;
+    }
     if (m_state == State::Browse)
-        edit();
-    if (normalised(m_buffer[index]) == normalised(value) && m_buffer[index].isNull() == value.isNull())
+        edit();  // an empty table: a new row
+    if (same(m_buffer[index]))
         return;
     m_buffer[index] = value;
     m_modified = true;
@@ -766,6 +790,38 @@ bool Table::locate(const QStringList& fields, const QVariantList& values) {
         q.addBindValue(v);
     exec(q);
     return landOnFound(q);
+}
+
+bool Table::findContaining(const QString& field, const QString& text, bool afterCurrent) {
+    checkBrowseMode();
+    const int index = fieldIndex(field);
+    if (index < 0)
+        throw StoreError(QStringLiteral("テーブル「%1」に項目「%2」はありません。").arg(m_displayName, field));
+    QString pattern = text;
+    pattern.replace(u'\\', QStringLiteral("\\\\"));
+    pattern.replace(u'%', QStringLiteral("\\%"));
+    pattern.replace(u'_', QStringLiteral("\\_"));
+    pattern = u'%' + pattern + u'%';
+    const QString contains = quoted(m_schema.fields[index].name) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    auto probe = [&](const QString& where, const QVariantList& binds) {
+        QSqlQuery& q = prepared(selectSql() + QStringLiteral(" WHERE ") + where + orderBySql(true) +
+                                QStringLiteral(" LIMIT 1"));
+        for (const QVariant& v : binds)
+            q.addBindValue(v);
+        exec(q);
+        return landOnFound(q);
+    };
+    if (!afterCurrent || m_rowid == 0)
+        return probe(contains, {pattern});
+    if (m_orderField < 0)
+        return probe(contains + QStringLiteral(" AND rowid > ?"), {pattern, m_rowid});
+    // Two index-friendly probes, as step() makes them: the same key with a
+    // later rowid, then the keys after it. One OR condition would make the
+    // database sort every later match first.
+    const QString col = orderColumnSql();
+    const QVariant key = m_row.value(m_orderField);
+    return probe(contains + QStringLiteral(" AND %1 = ? AND rowid > ?").arg(col), {pattern, key, m_rowid}) ||
+           probe(contains + QStringLiteral(" AND %1 > ?").arg(col), {pattern, key});
 }
 
 void Table::setIndex(const QString& indexName) {

@@ -119,6 +119,11 @@ public:
     // (binary comparison, no index needed); stays put and answers false when
     // no row matches.
     bool locate(const QStringList& fields, const QVariantList& values);
+    // The first row in the current order whose field contains the text
+    // (literally: % and _ are plain characters; ASCII case ignored), or with
+    // `afterCurrent` the first such row after the current one. Stays put and
+    // answers false when there is none.
+    bool findContaining(const QString& field, const QString& text, bool afterCurrent);
     void setIndex(const QString& indexName);     // "" = primary order
     QString indexName() const { return m_indexName; }
     QStringList indexNames() const;              // the secondary indexes in the file

@@ -28,7 +28,6 @@ std::vector<DiagnosisInput> inputs(int year, int count) {
                    std::to_string(i % 12 + 1) + "/" + std::to_string(i % 28 + 1);
         in.sex = i % 2 ? "男" : "女";
         in.time = times[i % 5];
-        in.shownTimeIndex = 0;
         in.today = {2024, 7, 7};
         list.push_back(in);
     }

@@ -56,7 +56,6 @@ struct Bench {
         input.name = "山田太郎";
         input.birth = "1984/3/12";
         input.sex = "男";
-        input.shownTimeIndex = 12;
         input.today = {2026, 12, 12};
         const DiagnosisResult result = diagnose(input, context.chart, reki, &runa, messages);
         if (!result.completed) qFatal("diagnosis failed");

@@ -128,6 +128,22 @@ void BM_NameSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMicrosecond);
 
+// "Contains" search in name order: 検索 (the first match) and 次を検索 (the
+// next one after it). A given name in the middle of the name matches one
+// client in ten; a text no name holds scans the whole register.
+void BM_ContainsSearch(benchmark::State& state) {
+    Register& r = reg();
+    PersonTable t;
+    t.openIn(r.dir.path());
+    t.setIndex("simei");
+    const QString text = state.range(0) ? QStringLiteral("該当なし") : QStringLiteral("花子");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.findContaining(QStringLiteral("氏名"), text, false));
+        benchmark::DoNotOptimize(t.findContaining(QStringLiteral("氏名"), text, true));
+    }
+}
+BENCHMARK(BM_ContainsSearch)->Arg(0)->Arg(1)->ArgNames({"noMatch"})->Unit(benchmark::kMicrosecond);
+
 // The same search with the register's grid attached: the grid finds the row's
 // position to follow the cursor.
 void BM_NameSearchWithGrid(benchmark::State& state) {

@@ -8,9 +8,10 @@
 
 namespace zevavir {
 
-// True when `text` ("1959/5/7") is a usable birth date; then birthtext, year,
-// month, day, nensa and age are set (ages relative to `today`). False after
-// showing why; year, month and day keep their earlier values.
+// True when `text` ("1959/5/7") is a real day not after `today` (see
+// readBirthDate); then birthtext (the text as read), year, month, day, nensa
+// and age are set (ages relative to `today`). False after showing why; the
+// chart keeps its earlier values.
 bool setbirth(Tmandata& chart, const std::string& text, const CivilDate& today,
               Messages& messages);
 

@@ -24,6 +24,7 @@ public:
     int32_t age = 0;         // full years on the current date
     int32_t year = 0;        // birth year, >= 1312
     int32_t timeno = 0;      // time list index [0, 12]; 12 = unknown
+    bool timeassumed = false;  // the time was unknown: timeno is the conventional double hour
     uint8_t month = 0;       // [1, 12]
     uint8_t day = 0;         // [1, 31]
     int32_t mmdd = 0;        // month * 100 + day

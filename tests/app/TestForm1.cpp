@@ -35,8 +35,6 @@ constexpr int kConventional[12][10] = {
     {3, 11, 9, 7, 5, 3, 11, 9, 7, 5},    {4, 12, 12, 8, 6, 4, 2, 10, 8, 6}, {5, 3, 11, 9, 7, 5, 3, 1, 9, 7},
     {7, 5, 3, 1, 9, 7, 5, 11, 11, 9},    {8, 6, 4, 12, 10, 12, 6, 4, 2, 10}, {1, 1, 1, 11, 11, 1, 1, 3, 1, 11}};
 const QString kSexMessage = QStringLiteral("性別が設定されていません。");
-const QString kMansionMessage =
-    QStringLiteral("1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。");
 
 FolderOptions diagnosisFolder()
 {
@@ -181,6 +179,7 @@ private slots:
         // A second run gives the same chart and the same stored values.
         const QStringList first = storedRow(t, kResultFields);
         const QString kan = w.kanlbl->text();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);  // a second press, not a double-click
         QTest::mouseClick(w.okbtn, Qt::LeftButton);
         QCOMPARE(storedRow(t, kResultFields), first);
         QCOMPARE(w.kanlbl->text(), kan);
@@ -228,13 +227,13 @@ private slots:
         QCOMPARE(run.ctx().person->recordCount(), 0);
     }
 
-    void unknownTimeWritesTheConventionalDoubleHour_data()
+    void unknownTimeStaysUnknownAndTheChartUsesTheConventionalHour_data()
     {
         QTest::addColumn<int>("timeIndex");  // -1: 時刻 empty
         QTest::newRow("不明の場合") << kUnknownTimeIndex;
         QTest::newRow("empty") << -1;
     }
-    void unknownTimeWritesTheConventionalDoubleHour()
+    void unknownTimeStaysUnknownAndTheChartUsesTheConventionalHour()
     {
         QFETCH(int, timeIndex);
         RunningProgram run(diagnosisFolder());
@@ -245,15 +244,19 @@ private slots:
         const Tmandata& c = run.ctx().chart;
         // Mid-month, so the calendar's month branch is the fixed-date one.
         const int h = kConventional[c.getusi - 1][c.nitikan - 1];
-        QCOMPARE(run.ctx().person->text("時刻"), timeItems()[h - 1]);
-        QCOMPARE(w.timeb->currentIndex(), h - 1);
+        const QString stored = timeIndex < 0 ? QString() : timeItems()[timeIndex];
+        QCOMPARE(run.ctx().person->text("時刻"), stored);
+        QCOMPARE(w.timeb->currentText(), stored);
         QCOMPARE(c.timeno, h - 1);
+        QVERIFY(c.timeassumed);
+        QCOMPARE(w.assumedlbl->text(), Form1::assumedTimeText(h - 1));
         verifyStoredWords(run);
 
-        // The next run takes the written double hour as a given time.
+        // The next run finds the time still unknown and gives the same chart.
         const QStringList first = storedRow(*run.ctx().person, kResultFields);
-        QTest::mouseClick(w.okbtn, Qt::LeftButton);
+        w.okbtnClick();
         QCOMPARE(storedRow(*run.ctx().person, kResultFields), first);
+        QCOMPARE(run.ctx().chart.timeno, h - 1);
     }
 
     void dateMissingFromTheMansionTableGivesRunaZero()
@@ -262,7 +265,8 @@ private slots:
         Form1& w = *run.ctx().mainWindow;
         enterClient(w, QStringLiteral("宿なし"), QStringLiteral("1959/6/21"), 0, 2);
         QTest::mouseClick(w.okbtn, Qt::LeftButton);
-        QCOMPARE(run.messageTexts(), QStringList{kMansionMessage});
+        // After 1911 the message names the row the table lacks.
+        QCOMPARE(run.messageTexts(), QStringList{QStringLiteral("ルナ表に 1959/06/21 の行がありません。")});
         QCOMPARE(run.ctx().person->state(), store::State::Browse);
         QCOMPARE(run.ctx().person->value("RUNA").toInt(), 0);
         QVERIFY(!run.ctx().person->text("CLASS").isEmpty());
@@ -305,10 +309,12 @@ private slots:
         t.cancel();
         addPerson(t, QStringLiteral("ひとり"));
         Form1& w = *run.ctx().mainWindow;
+        run.ctx().ask = [](const QString&) { return true; };
         QTest::mouseClick(w.godel, Qt::LeftButton);
         QCOMPARE(t.recordCount(), 0);
         QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
         QVERIFY(w.simei->text().isEmpty());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(w.godel, Qt::LeftButton);
         QCOMPARE(t.recordCount(), 0);
         QCOMPARE(run.messageTexts(), QStringList{});

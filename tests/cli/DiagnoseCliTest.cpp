@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -79,7 +80,10 @@ protected:
     // Runs diagnose --json with the given options and parses what it prints.
     Json diagnoseJson(std::vector<std::string> args, int expectedStatus) {
         args.insert(args.begin(), "diagnose");
-        for (std::string extra : {"--json", "--today", "2024/7/7", "--print-year", "2024", "--home"})
+        // The made-up year 3000 lies after 2024: those tests name their own today.
+        if (std::find(args.begin(), args.end(), "--today") == args.end())
+            for (std::string extra : {"--today", "2024/7/7"}) args.push_back(extra);
+        for (std::string extra : {"--json", "--print-year", "2024", "--home"})
             args.push_back(extra);
         args.push_back(home_.string());
         const CliRun r = runZevavir(args);
@@ -124,7 +128,9 @@ TEST_F(DiagnoseCli, WorkedExampleAsJson) {
     EXPECT_EQ(j["labels"]["zokanlbl"].s, "(丁)");
 
     const Json& person = j["person"];
-    EXPECT_FALSE(person.has("時刻"));  // the time was given
+    EXPECT_EQ(person["時刻"].s, "11:00-13:00");  // the time was given
+    EXPECT_FALSE(j["timeAssumed"].b);
+    EXPECT_EQ(j["assumedTime"].kind, Json::Null);
     EXPECT_EQ(person["CLASS"].s, "4");
     EXPECT_EQ(person["日干"].s, "山岳");
     EXPECT_EQ(person["月干通変"].s, "開放-鋭敏");
@@ -158,31 +164,6 @@ TEST_F(DiagnoseCli, FixedMethodDates) {
         EXPECT_EQ(j["jisi"].n, 1) << c.birth;  // 子 hour of the same day
         EXPECT_EQ(j["sex"].s, "F");
     }
-}
-
-TEST_F(DiagnoseCli, UnknownTimeWritesTheConventionalHour) {
-    const Json j = diagnoseJson({"--birth", "1909/7/7", "--sex", "男"}, 0);
-    EXPECT_EQ(j["person"]["時刻"].s, "07:00-09:00");
-    EXPECT_EQ(j["timeno"].n, 4);
-    const Json k = diagnoseJson({"--birth", "1909/7/7", "--sex", "男", "--time", "不明の場合"}, 0);
-    EXPECT_EQ(k["person"]["時刻"].s, "07:00-09:00");
-}
-
-TEST_F(DiagnoseCli, CalendarMethodFromTheProgramFolder) {
-    // Made-up year 3000: March's term on the 5th in the 卯 double hour.
-    Json j = diagnoseJson({"--birth", "3000/3/5", "--sex", "男", "--time", "05:00-07:00"}, 0);
-    EXPECT_EQ(j["labels"]["kanlbl"].s, "癸壬己庚");
-    EXPECT_EQ(j["labels"]["silbl"].s, "卯申寅申");
-    j = diagnoseJson({"--birth", "3000/3/5", "--sex", "男", "--time", "07:00-09:00"}, 0);
-    EXPECT_EQ(j["getukan"].n, 7);
-    EXPECT_EQ(j["getusi"].n, 4);
-    // February's spring term on the 4th in 巳: last year's pillar until then.
-    j = diagnoseJson({"--birth", "3000/2/4", "--sex", "男", "--time", "09:00-11:00"}, 0);
-    EXPECT_EQ(j["nenkan"].n, 6);
-    EXPECT_EQ(j["nensi"].n, 8);
-    j = diagnoseJson({"--birth", "3000/2/4", "--sex", "男", "--time", "11:00-13:00"}, 0);
-    EXPECT_EQ(j["nenkan"].n, 7);
-    EXPECT_EQ(j["nensi"].n, 9);
 }
 
 // The real calendar: 1985/4/12 is a 乙丑 (yin) year, so a woman goes forward,
@@ -225,26 +206,16 @@ TEST_F(DiagnoseCli, LuckYearlyPillarsAndVoidBranches) {
     EXPECT_TRUE(j["messages"].items.empty());
 }
 
-TEST_F(DiagnoseCli, LuckIsApproximateOrMissingWithItsReason) {
+TEST_F(DiagnoseCli, LuckIsApproximateOrMissingWhenTheRunStopped) {
     // Fixed tables and an unknown time: approximate.
     Json j = diagnoseJson({"--birth", "1909/7/7", "--sex", "男", "--time", "11:00-13:00"}, 0);
     EXPECT_TRUE(j["luck"]["approximate"].b);
     EXPECT_EQ(j["luck"]["direction"].s, "backward");
-    j = diagnoseJson({"--birth", "3000/3/5", "--sex", "女"}, 0);
+    j = diagnoseJson({"--birth", "3000/3/5", "--sex", "女", "--today", "3001/1/1"}, 0);
     EXPECT_TRUE(j["luck"]["approximate"].b);
 
-    // Neither 男 nor 女: the chart, years and void, but no luck pillars.
-    j = diagnoseJson({"--birth", "3000/3/5", "--sex", "不明", "--time", "07:00-09:00"}, 0);
-    EXPECT_TRUE(j["ok"].b);
-    EXPECT_EQ(j["luck"].kind, Json::Null);
-    EXPECT_EQ(j["years"].items.size(), 10u);
-    EXPECT_EQ(j["void"].items.size(), 2u);
-    ASSERT_EQ(j["messages"].items.size(), 1u);
-    EXPECT_EQ(j["messages"][0]["caption"].s, "大運");
-    EXPECT_EQ(j["messages"][0]["text"].s, "性別が「男」「女」のどちらでもないため、大運を出せません。");
-
     // A stopped run has none of the three, and no extra message.
-    j = diagnoseJson({"--birth", "1959/13/7", "--sex", "不明"}, 1);
+    j = diagnoseJson({"--birth", "1959/13/7", "--sex", "男"}, 1);
     EXPECT_EQ(j["luck"].kind, Json::Null);
     EXPECT_EQ(j["years"].kind, Json::Null);
     EXPECT_EQ(j["void"].kind, Json::Null);
@@ -257,19 +228,88 @@ struct Stop {
     std::string text;
 };
 
+TEST_F(DiagnoseCli, UnknownTimeStaysUnknownAndSaysWhichHourWasAssumed) {
+    for (const Json& j : {diagnoseJson({"--birth", "1909/7/7", "--sex", "男"}, 0),
+                          diagnoseJson({"--birth", "1909/7/7", "--sex", "男", "--time", "不明の場合"}, 0)}) {
+        EXPECT_EQ(j["person"]["時刻"].s, "不明の場合");
+        EXPECT_TRUE(j["timeAssumed"].b);
+        EXPECT_EQ(j["assumedTime"].s, "07:00-09:00");
+        EXPECT_EQ(j["timeno"].n, 4);
+    }
+}
+
+TEST_F(DiagnoseCli, ClockTimesAreReadAsTheirDoubleHour) {
+    const Json j = diagnoseJson({"--birth", "1909/7/7", "--sex", "男", "--time", "12:30"}, 0);
+    EXPECT_EQ(j["timeno"].n, 6);
+    EXPECT_EQ(j["person"]["時刻"].s, "11:00-13:00");
+    EXPECT_FALSE(j["timeAssumed"].b);
+}
+
+TEST_F(DiagnoseCli, ImpossibleAndFutureBirthDatesAreRefused) {
+    const std::string hint = "\n生年月日を 1959/5/7 の形式で入力して下さい";
+    const Stop stops[] = {
+        {{"--birth", "1959/2/29", "--sex", "男"}, "日のデータ異常",
+         "生年月日 1959/2/29 という日はありません（1959年2月は28日までです）。" + hint},
+        {{"--birth", "1959/2/31", "--sex", "男"}, "日のデータ異常",
+         "生年月日 1959/2/31 という日はありません（1959年2月は28日までです）。" + hint},
+        {{"--birth", "1959/4/31", "--sex", "女", "--time", "11:00-13:00"}, "日のデータ異常",
+         "生年月日 1959/4/31 という日はありません（1959年4月は30日までです）。" + hint},
+        {{"--birth", "2023/2/29", "--sex", "男"}, "日のデータ異常",
+         "生年月日 2023/2/29 という日はありません（2023年2月は28日までです）。" + hint},
+        {{"--birth", "1900/2/29", "--sex", "男"}, "日のデータ異常",
+         "生年月日 1900/2/29 という日はありません（1900年2月は28日までです）。" + hint},
+        {{"--birth", "2050/1/1", "--sex", "男", "--today", "2024/6/1"}, "生年月日の確認",
+         "生年月日 2050/1/1 は今日（2024/06/01）より後の日付です。パソコンの日付を確かめてください。"},
+        {{"--birth", "2030/1/1", "--sex", "女"}, "生年月日の確認",
+         "生年月日 2030/1/1 は今日（2024/07/07）より後の日付です。パソコンの日付を確かめてください。"},
+        {{"--birth", "abc", "--sex", "女"}, nullptr, "生年月日データ異常 : 「abc」は日付として読めません。" + hint},
+    };
+    for (const auto& s : stops) {
+        const Json j = diagnoseJson(s.args, 1);
+        EXPECT_FALSE(j["ok"].b) << s.args[1];
+        EXPECT_EQ(j["rhythm"].kind, Json::Null) << s.args[1];
+        ASSERT_EQ(j["messages"].items.size(), 1u) << s.args[1];
+        if (s.caption) {
+            EXPECT_EQ(j["messages"][0]["caption"].s, s.caption) << s.args[1];
+        }
+        EXPECT_EQ(j["messages"][0]["text"].s, s.text) << s.args[1];
+    }
+    // Full-width digits are read; 29 February of a leap year is a real day.
+    const Json wide = diagnoseJson({"--birth", "１９０９／７／７", "--sex", "男", "--time", "11:00-13:00"}, 0);
+    EXPECT_EQ(wide["birthtext"].s, "1909/7/7");
+    EXPECT_EQ(wide["classno"].n, 4);
+}
+
+TEST_F(DiagnoseCli, CalendarMethodFromTheProgramFolder) {
+    // Made-up year 3000: March's term on the 5th in the 卯 double hour.
+    Json j = diagnoseJson({"--birth", "3000/3/5", "--sex", "男", "--time", "05:00-07:00", "--today", "3001/1/1"}, 0);
+    EXPECT_EQ(j["labels"]["kanlbl"].s, "癸壬己庚");
+    EXPECT_EQ(j["labels"]["silbl"].s, "卯申寅申");
+    j = diagnoseJson({"--birth", "3000/3/5", "--sex", "男", "--time", "07:00-09:00", "--today", "3001/1/1"}, 0);
+    EXPECT_EQ(j["getukan"].n, 7);
+    EXPECT_EQ(j["getusi"].n, 4);
+    // February's spring term on the 4th in 巳: last year's pillar until then.
+    j = diagnoseJson({"--birth", "3000/2/4", "--sex", "男", "--time", "09:00-11:00", "--today", "3001/1/1"}, 0);
+    EXPECT_EQ(j["nenkan"].n, 6);
+    EXPECT_EQ(j["nensi"].n, 8);
+    j = diagnoseJson({"--birth", "3000/2/4", "--sex", "男", "--time", "11:00-13:00", "--today", "3001/1/1"}, 0);
+    EXPECT_EQ(j["nenkan"].n, 7);
+    EXPECT_EQ(j["nensi"].n, 9);
+}
+
 TEST_F(DiagnoseCli, StoppedRunsReportTheirMessage) {
     const std::string hint = "生年月日を 1959/5/7 の形式で入力して下さい";
     const Stop stops[] = {
-        {{"--birth", "1959-5-7", "--sex", "男"}, nullptr, "生年月日データ異常 : //"},
-        {{"--birth", "", "--sex", "男"}, nullptr, "生年月日データ異常 : //"},
+        {{"--birth", "1959-5-7", "--sex", "男"}, nullptr,
+         "生年月日データ異常 : 「1959-5-7」は日付として読めません。\n" + hint},
+        {{"--birth", "", "--sex", "男"}, "入力不足", "生年月日が入力されていません。" + hint},
         {{"--birth", "1959/5", "--sex", "男"}, "入力不足", hint},
         {{"--birth", "1959/13/7", "--sex", "男"}, "月のデータ異常", hint},
         {{"--birth", "1959/5/32", "--sex", "男"}, "日のデータ異常", hint},
         {{"--birth", "1200/5/7", "--sex", "男"}, "万年暦制限", "万年暦が１３１２年より小さい年には対応していません"},
-        {{"--birth", "59/5/7", "--sex", "男"}, nullptr, "生年月日データ異常 : 59/5/5/7"},
+        {{"--birth", "59/5/7", "--sex", "男"}, nullptr, "生年月日データ異常 : 59/5/5/7\n" + hint},
         {{"--birth", "1959/5/x", "--sex", "男", "--time", "01:00-03:00"}, nullptr,
-         "生年月日データ異常 : 1959/5/x"},
-        {{"--birth", "1959/5/7", "--sex", ""}, nullptr, "性別が設定されていません。"},
+         "生年月日データ異常 : 1959/5/x\n" + hint},
         {{"--birth", "1922/1/1", "--sex", "男", "--time", "01:00-03:00"}, nullptr, ""},  // no 1921.eto
     };
     for (const auto& s : stops) {
@@ -288,7 +328,7 @@ TEST_F(DiagnoseCli, StoppedRunsReportTheirMessage) {
 TEST_F(DiagnoseCli, MalformedCalendarFileStopsTheRun) {
     fs::copy_file(std::string(ZV_ENGINE_FIXTURES) + "/malformed/3108.eto", home_ / "3000.eto",
                   fs::copy_options::overwrite_existing);
-    const Json j = diagnoseJson({"--birth", "3000/6/1", "--sex", "男", "--time", "01:00-03:00"}, 1);
+    const Json j = diagnoseJson({"--birth", "3000/6/1", "--sex", "男", "--time", "01:00-03:00", "--today", "3001/1/1"}, 1);
     EXPECT_EQ(j["messages"][0]["text"].s, "0-4:5:4:31月データ異常 １０干 err： 0");
     EXPECT_EQ(j["nenkan"].n, 0);
 }
@@ -309,6 +349,14 @@ TEST_F(DiagnoseCli, UsageErrors) {
         {"diagnose", "--birth", "1909/7/7", "--sex", "男", "--today", "2024-07-07"},
         {"diagnose", "--birth", "1909/7/7", "--sex", "男", "--time", "11:00-13:0"},
         {"diagnose", "--birth", "1909/7/7", "--sex", "男", "--print-year", "next"},
+        {"diagnose", "--birth", "1909/7/7", "--sex", "男", "--time", "昼ごろ"},
+        // The sex is exactly 男 or 女.
+        {"diagnose", "--birth", "1909/7/7", "--sex", "M"},
+        {"diagnose", "--birth", "1909/7/7", "--sex", "男性"},
+        {"diagnose", "--birth", "1909/7/7", "--sex", " 男"},
+        {"diagnose", "--birth", "1909/7/7", "--sex", ""},
+        {"booklet", "--birth", "1909/7/7", "--sex", "M", "-o", "out.pdf"},
+        {"booklet", "--birth", "1909/7/7", "--sex", "男", "--time", "昼ごろ", "-o", "out.pdf"},
         {"no-such-subcommand"},
     };
     for (const auto& args : bad) {

@@ -14,6 +14,7 @@ namespace {
 class EventLog : public DiagnosisObserver {
 public:
     void timeSelected(int timeno) override { events.push_back("time " + std::to_string(timeno)); }
+    void timeAssumed(int timeno) override { events.push_back("assumed " + std::to_string(timeno)); }
     void birthShown(const std::string& t) override { events.push_back("birth " + t); }
     void nameLabelShown(const std::string& l) override { events.push_back("name " + l); }
     void pillarsShown(const std::string& k, const std::string& s, const std::string& z) override {
@@ -51,7 +52,6 @@ protected:
         in.birth = birth;
         in.sex = "男";
         in.time = time;
-        in.shownTimeIndex = 0;
         in.today = {2024, 7, 7};
         return in;
     }
@@ -77,7 +77,7 @@ TEST_F(DiagnosisTest, GivenTimeFixedPathReportsEveryEffectInOrder) {
     expected.push_back("RUNA=7");
     EXPECT_EQ(log.events, expected);
     EXPECT_TRUE(r.messages.empty());
-    EXPECT_FALSE(r.settledTime.has_value());
+    EXPECT_FALSE(r.timeAssumed);
     EXPECT_EQ(r.personFields.size(), 10u);
     EXPECT_EQ(r.kanlbl, "戊戊辛己");
     EXPECT_EQ(chart.simei, "山田 花子");
@@ -95,35 +95,42 @@ TEST_F(DiagnosisTest, UnknownTimeTakesTheConventionalDoubleHour) {
         // Month branch 午 with day stem 戊: double hour 5 (辰), item 4.
         ASSERT_GE(events.events.size(), 4u);
         EXPECT_EQ(events.events[0], "birth 1909/7/7");
-        EXPECT_EQ(events.events[1], "time 4");
-        EXPECT_EQ(events.events[2], "時刻=07:00-09:00");
-        EXPECT_EQ(events.events[3], "birth 1909/7/7");
-        EXPECT_EQ(r.settledTime, "07:00-09:00");
-        EXPECT_EQ(r.personFields.front(), (std::pair<std::string, std::string>{"時刻", "07:00-09:00"}));
+        EXPECT_EQ(events.events[1], "assumed 4");
+        EXPECT_EQ(events.events[2], "birth 1909/7/7");
+        // 時刻 keeps saying "unknown": nothing writes it.
+        EXPECT_TRUE(r.timeAssumed);
+        EXPECT_EQ(r.assumedTime, "07:00-09:00");
+        EXPECT_EQ(r.personFields.size(), 10u);
+        EXPECT_EQ(r.personFields.front().first, "CLASS");
         EXPECT_EQ(chart.timeno, 4);
+        EXPECT_TRUE(chart.timeassumed);
         EXPECT_EQ(chart.jikan, 3);  // 丙辰 on a 戊 day
         EXPECT_EQ(chart.jisi, 5);
         EXPECT_EQ(r.kanlbl, "丙戊辛己");
     }
 }
 
-TEST_F(DiagnosisTest, TimeTextOutsideTheListGoesByTheShownItem) {
-    auto in = input("1909/7/7", "昼ごろ");
-    in.shownTimeIndex = 6;
-    auto r = diagnose(in, chart, reki, nullptr, shown, &log);
+TEST_F(DiagnosisTest, ClockTimeGivesItsDoubleHourAndOtherTextCountsAsUnknown) {
+    auto r = diagnose(input("1909/7/7", "12:30"), chart, reki, nullptr, shown, &log);
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(chart.timeno, 6);
-    EXPECT_FALSE(r.settledTime.has_value());
-    EXPECT_EQ(log.events.front(), "birth 1909/7/7");  // the list is left as it stands
+    EXPECT_EQ(chart.timeno, 6);  // 午
+    EXPECT_FALSE(r.timeAssumed);
+    EXPECT_FALSE(chart.timeassumed);
+    EXPECT_EQ(log.events.front(), "time 6");
     EXPECT_EQ(chart.jisi, 7);
+    EXPECT_TRUE(r.messages.empty());
 
-    // The list showing "不明の場合": the time is unknown, never an empty hour.
-    in.shownTimeIndex = 12;
-    r = diagnose(in, chart, reki, nullptr, shown, nullptr);
+    // A stored text that names no time: a message, then the unknown-time
+    // path, whatever another row showed before.
+    EventLog events;
+    r = diagnose(input("1909/7/7", "昼ごろ"), chart, reki, nullptr, shown, &events);
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.settledTime, "07:00-09:00");
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, "時刻「昼ごろ」は時刻として読めないため、時刻不明として診断します。");
+    EXPECT_TRUE(r.timeAssumed);
     EXPECT_EQ(chart.timeno, 4);
     EXPECT_NE(chart.jikan, 0);
+    for (const auto& [field, value] : r.personFields) EXPECT_NE(field, "時刻");
 }
 
 TEST_F(DiagnosisTest, EmptySexStopsBeforeAnything) {
@@ -160,12 +167,12 @@ TEST_F(DiagnosisTest, BadBirthStopsWhereItIsParsed) {
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].caption, "月のデータ異常");
     EXPECT_TRUE(log.events.empty());
-    EXPECT_FALSE(r.settledTime.has_value());
+    EXPECT_FALSE(r.timeAssumed);
     EXPECT_EQ(chart.simei, "前の人");
     // Given time: the time is selected and the chart reset before step 6 stops.
     r = diagnose(input("59/5/7", "11:00-13:00"), chart, reki, nullptr, shown, &log);
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.messages.at(0).text, "生年月日データ異常 : 59/5/5/7");
+    EXPECT_EQ(r.messages.at(0).text, "生年月日データ異常 : 59/5/5/7\n生年月日を 1959/5/7 の形式で入力して下さい");
     EXPECT_EQ(log.events, std::vector<std::string>{"time 6"});
     EXPECT_EQ(chart.simei, "山田 花子");
     EXPECT_EQ(chart.nenkan, 0);
@@ -191,8 +198,22 @@ TEST_F(DiagnosisTest, BirthYear1922NeedsTheCalendarFiles) {
     EXPECT_EQ(log.events.back(), "name 山田 花子 1922/1/1  満102才");
 }
 
+TEST_F(DiagnosisTest, ImpossibleAndFutureDatesMakeNoChart) {
+    for (const char* birth : {"1959/2/29", "1959/2/31", "1959/4/31", "2023/2/29", "1900/2/29", "2030/1/1"}) {
+        for (const char* time : {"11:00-13:00", ""}) {
+            RecordingMessages messages;
+            const auto r = diagnose(input(birth, time), chart, reki, nullptr, messages, nullptr);
+            EXPECT_FALSE(r.completed) << birth;
+            ASSERT_EQ(r.messages.size(), 1u) << birth;
+            EXPECT_TRUE(r.personFields.empty()) << birth;
+        }
+    }
+}
+
 TEST_F(DiagnosisTest, CalendarPath) {
-    auto r = diagnose(input("3000/3/5", "05:00-07:00"), chart, reki, nullptr, shown, nullptr);
+    auto in = input("3000/3/5", "05:00-07:00");
+    in.today = {3001, 1, 1};
+    auto r = diagnose(in, chart, reki, nullptr, shown, nullptr);
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.kanlbl, "癸壬己庚");  // hour, day, month (before the term), year
     EXPECT_EQ(r.silbl, "卯申寅申");
@@ -200,9 +221,10 @@ TEST_F(DiagnosisTest, CalendarPath) {
     // Unknown time: the conventional hour comes from the fixed-date month
     // (寅, day 壬: double hour 10), while the chart's month comes from the
     // calendar (after the term at that hour: 卯).
-    r = diagnose(input("3000/3/5", ""), chart, reki, nullptr, shown, nullptr);
+    in.time = "";
+    r = diagnose(in, chart, reki, nullptr, shown, nullptr);
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.settledTime, "17:00-19:00");
+    EXPECT_EQ(r.assumedTime, "17:00-19:00");
     EXPECT_EQ(chart.timeno, 9);
     EXPECT_EQ(chart.getusi, 4);
     EXPECT_EQ(chart.getukan, 7);
@@ -236,9 +258,11 @@ TEST_F(DiagnosisTest, RangeErrorEndsTheRunWithAMessage) {
 
 TEST_F(DiagnosisTest, RunningTwiceGivesTheSameChart) {
     for (const char* birth : {"1919/5/7", "3000/3/5"}) {
-        const auto first = diagnose(input(birth, ""), chart, reki, nullptr, shown, nullptr);
+        auto in = input(birth, "");
+        in.today = {3001, 1, 1};
+        const auto first = diagnose(in, chart, reki, nullptr, shown, nullptr);
         const Tmandata once = chart;
-        const auto second = diagnose(input(birth, ""), chart, reki, nullptr, shown, nullptr);
+        const auto second = diagnose(in, chart, reki, nullptr, shown, nullptr);
         ASSERT_TRUE(first.completed) << birth;
         EXPECT_EQ(first.personFields, second.personFields) << birth;
         EXPECT_EQ(chart.gojun, once.gojun) << birth;

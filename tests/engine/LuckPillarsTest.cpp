@@ -22,7 +22,7 @@ protected:
         in.birth = birth;
         in.sex = sex;
         in.time = std::string(kTimeItems.at(timeno));
-        in.today = {2024, 7, 7};
+        in.today = {3001, 1, 1};  // the fixture years lie in the future
         return diagnose(in, chart, reki, nullptr, shown);
     }
     Treki reki{test::fixtureFolder("valid")};
@@ -206,7 +206,7 @@ TEST_F(LuckPillarsTest, UnknownTimeIsApproximate) {
     in.birth = "3000/3/5";
     in.sex = "男";
     in.time = "不明の場合";
-    in.today = {2024, 7, 7};
+    in.today = {3001, 1, 1};
     const DiagnosisResult r = diagnose(in, chart, reki, nullptr, shown);
     ASSERT_TRUE(r.completed);
     ASSERT_TRUE(r.luck.available);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "ReportFixture.h"
+#include "reports/PageOutput.h"
 #include "reports/tenpuUnit.h"
 #include "widgets/dxfColorButton.h"
 
@@ -20,6 +21,7 @@ class TestNoPrinter : public QObject {
     Q_OBJECT
 private slots:
     void fullRunWritesOnePdfAndSaysWhere();
+    void fileNamesHoldNoControlCharacters();
 };
 
 void TestNoPrinter::fullRunWritesOnePdfAndSaysWhere() {
@@ -48,6 +50,12 @@ void TestNoPrinter::fullRunWritesOnePdfAndSaysWhere() {
     const QString second = screen.StaticText1->text().section(QStringLiteral("："), 1);
     QVERIFY(second != file);
     QVERIFY(QFileInfo::exists(file) && QFileInfo::exists(second));
+}
+
+void TestNoPrinter::fileNamesHoldNoControlCharacters() {
+    const QString name = QStringLiteral("山田\n花子\t") + QChar(0x01) + QChar(0xD842) + QStringLiteral("/様");
+    const QString file = QFileInfo(reports::documentsPdfPath(name, QDate(2024, 6, 1))).fileName();
+    QCOMPARE(file, QStringLiteral("山田_花子____様_20240601.pdf"));
 }
 
 QTEST_MAIN(TestNoPrinter)

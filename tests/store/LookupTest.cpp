@@ -90,7 +90,7 @@ TEST_F(LookupTest, MansionOfADate) {
         {1912, 1, 1, "1912/01/01"},
         {1911, 12, 31, ""},
         {1911, 6, 15, ""},
-        {1959, 2, 30, ""},  // a date the birth-date parser lets through
+        {1959, 2, 30, ""},  // a day no month has
         {2101, 1, 1, ""},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,12 @@ TEST_F(LookupTest, MansionOfADate) {
         if (c.key.isEmpty()) {
             EXPECT_EQ(runa, 0);
             ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text, "1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。");
+            // Before 1912 the table holds no days; a later gap names its row.
+            const std::string expected =
+                c.year < 1912 ? std::string("1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。")
+                              : "ルナ表に " + store::MansionTable::keyText(c.year, c.month, c.day).toStdString() +
+                                    " の行がありません。";
+            EXPECT_EQ(messages.shown[0].text, expected);
             EXPECT_FALSE(messages.shown[0].caption.has_value());
             EXPECT_EQ(mansions.text("yymmdd"), "1912/01/01") << "the cursor stays where it was";
         } else {
