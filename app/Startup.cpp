@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QTimer>
 
@@ -179,6 +180,8 @@ int runApplication(int argc, char** argv)
     // Not set as the display name: Linux window managers would append it to
     // every window's caption, and the captions are exact.
     QGuiApplication::setDesktopFileName(QStringLiteral("zevavir"));
+    // The installed icon (hicolor theme); nothing when running from a build folder.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zevavir")));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));

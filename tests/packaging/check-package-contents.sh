@@ -26,9 +26,15 @@ for p in libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-ipafont-g
 done
 grep -qE "(^|, )cups( |,|$)" <<<"$(field Recommends)" || fail "Recommends lacks cups"
 
-# Control files: owned by root, not writable by others, scripts none.
-while read -r mode owner _ _ _ _ name; do
-  case $name in ./) continue ;; esac
+# Control files: owned by root, not writable by others, and no maintainer
+# scripts, so installing, upgrading, removing or purging runs no code that
+# could reach the practitioner's tables.
+while read -r mode owner _ _ _ name; do
+  case $name in
+    ./) continue ;;
+    ./control | ./md5sums) ;;
+    *) fail "unexpected control file $name" ;;
+  esac
   [ "$owner" = root/root ] || fail "control $name owned by $owner"
   [ "$mode" = -rw-r--r-- ] || fail "control $name has mode $mode"
 done < <(dpkg-deb --ctrl-tarfile "$deb" | tar -tvf -)
