@@ -16,6 +16,7 @@
 #include "app/RecordEdits.h"
 #include "app/ProgramContext.h"
 #include "app/TimeList.h"
+#include "app/Version.h"
 #include "app/WidgetMessages.h"
 #include "engine/Diagnosis.h"
 #include "engine/interpret/Tinfo12.h"
@@ -163,6 +164,8 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     versionLabel = plainLabel(QStringLiteral("2003/08/30　Version"), QRect(626, 18, 160, 20),
                               QStringLiteral("color: #c0c0c0; font-size: 12px;"), this);
     versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The caption is the historical one; the running version shows on hover.
+    versionLabel->setToolTip(QStringLiteral("zevavir " ZEVAVIR_VERSION));
 
     name = plainLabel(QStringLiteral("氏名"), QRect(12, 50, 520, 26),
                       QStringLiteral("color: #80ffff; font-size: 16px; font-weight: bold;"), this);

@@ -26,10 +26,15 @@ class MansionTable;
 }  // namespace store
 
 struct ProgramContext {
-    // Folder of the executable or the one named by --home; every relative path
-    // of the program is taken from it (not the settings file).
+    // Folder of the program's own files (calendar files, bmp/, BTN/, seed/):
+    // the executable's folder, the one named by --home, or the installed
+    // read-only data folder. Every relative path of the program is taken from
+    // it, except the tables and the settings file.
     QString programFolder;
     QString path(const QString& relative) const;  // programFolder + "/" + relative
+    // Folder of the four tables: the program folder in the portable layout,
+    // $XDG_DATA_HOME/zevavir when installed (see ProgramFolders.h).
+    QString userDataFolder;
 
     // The chart record of the last diagnosis; the print screen only reads it.
     Tmandata chart;

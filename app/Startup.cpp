@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
+#include <QTimer>
 
 #include "app/MainUnit1.h"
+#include "app/ProgramFolders.h"
+#include "app/StartupProbe.h"
 #include "app/StartupWindows.h"
 #include "app/Title1.h"
 #include "app/WidgetMessages.h"
@@ -36,6 +40,8 @@ Program::Program(StartupOptions options) : options_(std::move(options))
     ctx_.ticks = options_.ticks ? options_.ticks : ownTicks_.get();
     ctx_.messages = options_.messages ? options_.messages : ownMessages_.get();
     ctx_.programFolder = QDir(options_.programFolder).absolutePath();
+    ctx_.userDataFolder = options_.userDataFolder.isEmpty() ? ctx_.programFolder
+                                                            : QDir(options_.userDataFolder).absolutePath();
     person_ = std::make_unique<store::PersonTable>();
     runa_ = std::make_unique<store::MansionTable>();
     bunsyo_ = std::make_unique<store::TextTable>();
@@ -101,7 +107,7 @@ void Program::showTitleWhileBuilding()
     (void)tinfo12();
     (void)tinfohentu();
     (void)thoun();
-    for (const QString& problem : store::ensureTables(ctx_.programFolder))
+    for (const QString& problem : store::ensureTables(ctx_.userDataFolder, ctx_.programFolder))
         showMessage(*ctx_.messages, problem);
 
     form.flag->setText(QStringLiteral("2"));
@@ -113,7 +119,7 @@ void Program::showTitleWhileBuilding()
 void Program::openPersonTable()
 {
     try {
-        person_->openIn(ctx_.programFolder);
+        person_->openIn(ctx_.userDataFolder);
         // Start-up leaves the first row in edit state.
         person_->edit();
     } catch (const store::StoreError& e) {
@@ -124,7 +130,7 @@ void Program::openPersonTable()
 void Program::openMansionTable()
 {
     try {
-        runa_->openIn(ctx_.programFolder);
+        runa_->openIn(ctx_.userDataFolder);
     } catch (const store::StoreError& e) {
         showMessage(*ctx_.messages, e.message());
     }
@@ -133,7 +139,7 @@ void Program::openMansionTable()
 void Program::openTextTable()
 {
     try {
-        bunsyo_->openIn(ctx_.programFolder, QStringLiteral("db"));
+        bunsyo_->openIn(ctx_.userDataFolder, QStringLiteral("db"));
         bunsyo_->edit();
     } catch (const store::StoreError& e) {
         showMessage(*ctx_.messages, e.message());
@@ -143,7 +149,7 @@ void Program::openTextTable()
 void Program::openSiblingTextTable()
 {
     try {
-        bunsyo2_->openIn(ctx_.programFolder, QStringLiteral("db2"));
+        bunsyo2_->openIn(ctx_.userDataFolder, QStringLiteral("db2"));
         bunsyo2_->edit();
     } catch (const store::StoreError& e) {
         showMessage(*ctx_.messages, e.message());
@@ -160,12 +166,11 @@ void Program::showMainWindow()
 
 namespace {
 
-QString programFolderFrom(const QStringList& args)
+ProgramFolders programFoldersFrom(const QStringList& args)
 {
     const int i = args.indexOf(QStringLiteral("--home"));
-    if (i >= 0 && i + 1 < args.size())
-        return args.at(i + 1);
-    return QCoreApplication::applicationDirPath();
+    const QString home = i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
+    return findProgramFolders(QCoreApplication::applicationDirPath(), home);
 }
 
 }  // namespace
@@ -177,13 +182,16 @@ int runApplication(int argc, char** argv)
     // Not set as the display name: Linux window managers would append it to
     // every window's caption, and the captions are exact.
     QGuiApplication::setDesktopFileName(QStringLiteral("zevavir"));
+    // The installed icon (hicolor theme); nothing when running from a build folder.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zevavir")));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10));
 
-    const QString folder = programFolderFrom(QApplication::arguments());
+    const ProgramFolders folders = programFoldersFrom(QApplication::arguments());
+    const QString folder = folders.program;
     if (!QFileInfo(folder).isDir()) {
         WidgetMessages().show(QStringLiteral("プログラムフォルダ %1 がありません。")
                                   .arg(QDir::toNativeSeparators(folder))
@@ -193,7 +201,12 @@ int runApplication(int argc, char** argv)
 
     StartupOptions options;
     options.programFolder = folder;
+    options.userDataFolder = folders.userData;
     options.facts = MachineFacts::probe();
+    const QString probe = startupProbeFile();
+    PrintedMessages printed;
+    if (!probe.isEmpty())
+        options.messages = &printed;
     int exitCode = 0;
     {
         Program program(options);
@@ -201,12 +214,16 @@ int runApplication(int argc, char** argv)
         QObject::connect(program.mainWindow(), &Form1::closed, &app, &QApplication::quit, Qt::QueuedConnection);
         QApplication::setQuitOnLastWindowClosed(false);
         program.showMainWindow();
+        if (!probe.isEmpty()) {
+            // Once the shown main window has been through the event loop.
+            QTimer::singleShot(0, &app, [&] { app.exit(writeStartupProbe(probe, program.context()) ? 0 : 1); });
+        }
         exitCode = app.exec();
     }
     // A normal shutdown: the tables are closed, so their journals are folded
     // into the files; keep a copy of each table that changed in this run.
     WidgetMessages messages;
-    backupAtShutdown(folder, settingsFilePath(), messages);
+    backupAtShutdown(folders.userData, settingsFilePath(), messages);
     return exitCode;
 }
 

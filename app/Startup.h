@@ -23,6 +23,7 @@ struct StartupOptions {
     TickSource* ticks = nullptr;    // monotonic ms; the real one when null
     Messages* messages = nullptr;   // message boxes when null
     qint64 minimumTitleMs = 2200;
+    QString userDataFolder{};       // the tables; the program folder when empty
 };
 
 class Program {
@@ -58,7 +59,7 @@ private:
 };
 
 // `zevavir` without a subcommand: the windows. "--home DIR" names the program
-// folder (default: the folder of the executable).
+// folder (default: the folder of the executable, or the installed layout).
 int runApplication(int argc, char** argv);
 
 }  // namespace zevavir

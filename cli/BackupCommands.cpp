@@ -25,16 +25,16 @@ const char* const kBackupUsage =
     "使い方: zevavir backup [--to フォルダ] [--home フォルダ]\n"
     "  前回のバックアップから変わったテーブルを写します。\n"
     "  --to    写す先（省略時はデータの横の backup フォルダ）\n"
-    "  --home  プログラムフォルダ（省略時は実行ファイルのフォルダ）\n";
+    "  --home  プログラムフォルダ（省略時は実行ファイルのフォルダ、インストール版では利用者のデータフォルダ）\n";
 const char* const kRestoreUsage =
     "使い方: zevavir restore ファイル [--home フォルダ]\n"
     "  バックアップの写しをテーブルに戻します（今の状態は先にバックアップします）。\n"
     "  ほかのプログラムがそのテーブルを開いている間は戻しません。\n"
-    "  --home  プログラムフォルダ（省略時は実行ファイルのフォルダ）\n";
+    "  --home  プログラムフォルダ（省略時は実行ファイルのフォルダ、インストール版では利用者のデータフォルダ）\n";
 const char* const kBackupsUsage =
     "使い方: zevavir backups [--home フォルダ]\n"
     "  バックアップの一覧（新しい順）を表示します。\n"
-    "  --home  プログラムフォルダ（省略時は実行ファイルのフォルダ）\n";
+    "  --home  プログラムフォルダ（省略時は実行ファイルのフォルダ、インストール版では利用者のデータフォルダ）\n";
 
 struct Arguments {
     std::map<std::string, std::string> options;
@@ -80,9 +80,11 @@ Arguments parse(int argc, char** argv, std::vector<std::string_view> valued) {
     return a;
 }
 
+// The folder holding the tables: --home DIR, the executable's folder, or the
+// user's data folder of an installed program.
 QString programFolder(const Arguments& a) {
     const auto it = a.options.find("--home");
-    return QDir(QString::fromStdString(it == a.options.end() ? executableFolder() : it->second)).absolutePath();
+    return QDir(commandFolders(it == a.options.end() ? std::string() : it->second).userData).absolutePath();
 }
 
 void print(std::FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }

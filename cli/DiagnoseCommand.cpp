@@ -29,7 +29,8 @@ const char* const kUsage =
     "  --name        氏名\n"
     "  --today       年齢を数える日（省略時は今日）\n"
     "  --print-year  運のリズムの開始年（省略時は今日の年）\n"
-    "  --home        万年暦データ（YYYY.eto）のあるプログラムフォルダ（省略時は実行ファイルのフォルダ）\n"
+    "  --home        万年暦データ（YYYY.eto）とテーブルのあるプログラムフォルダ\n"
+    "                （省略時は実行ファイルのフォルダ。インストール時は ~/.local/share/zevavir のテーブル）\n"
     "  --json        結果を JSON で出力\n";
 
 int usageError(const std::string& why) {
@@ -113,9 +114,9 @@ int runDiagnose(int argc, char** argv) {
     if (opts.count("--print-year") && (!toInt(opts["--print-year"], printYear) || printYear < 1))
         return usageError("--print-year は西暦の年で指定して下さい: " + opts["--print-year"]);
 
-    const std::string home = opts.count("--home") ? opts["--home"] : executableFolder();
-    Treki reki(home);
-    auto mansions = openMansionSource(home);
+    const ProgramFolders folders = commandFolders(opts["--home"]);
+    Treki reki(folders.program.toStdString());
+    auto mansions = openMansionSource(folders);
     Tmandata chart;
     RecordingMessages messages;
     const DiagnosisResult result = diagnose(input, chart, reki, mansions.get(), messages);

@@ -8,15 +8,14 @@
 
 namespace zevavir::cli {
 
-std::unique_ptr<MansionLookup> openMansionSource(const std::string& programFolder) {
-    const QString folder = QString::fromStdString(programFolder);
+std::unique_ptr<MansionLookup> openMansionSource(const ProgramFolders& folders) {
     // A first run makes the mansion table from its seed; an existing one is used as it is.
-    const QString problem = store::ensureTable(folder, store::mansionLocation());
+    const QString problem = store::ensureTable(folders.userData, folders.program, store::mansionLocation());
     if (!problem.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     auto table = std::make_unique<store::MansionTable>();
     try {
-        table->openIn(folder);
+        table->openIn(folders.userData);
     } catch (const store::StoreError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return nullptr;

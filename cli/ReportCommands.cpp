@@ -139,11 +139,12 @@ int runBooklet(int argc, char** argv) {
             return 2;
         }
     }
-    const std::string home = opts.count("--home") ? opts["--home"] : executableFolder();
+    const ProgramFolders folders = commandFolders(opts["--home"]);
     auto app = makeApplication(argc, argv);
 
     ProgramContext context;
-    context.programFolder = QDir(QString::fromStdString(home)).absolutePath();
+    context.programFolder = folders.program;
+    context.userDataFolder = folders.userData;
     FixedClock clock(today);
     context.clock = &clock;
     context.printYear = printYear;
@@ -155,8 +156,8 @@ int runBooklet(int argc, char** argv) {
     input.name = opts["--name"];
     input.time = opts["--time"];
     input.today = {today.year(), today.month(), today.day()};
-    Treki reki(home);
-    auto mansions = openMansionSource(home);
+    Treki reki(folders.program.toStdString());
+    auto mansions = openMansionSource(folders);
     RecordingMessages messages;
     const DiagnosisResult result = diagnose(input, context.chart, reki, mansions.get(), messages);
     for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
@@ -164,9 +165,9 @@ int runBooklet(int argc, char** argv) {
 
     store::TextTable bunsyo, bunsyo2;
     try {
-        for (const QString& problem : store::ensureTables(context.programFolder)) fail(problem);
-        bunsyo.openIn(context.programFolder, QStringLiteral("db"));
-        bunsyo2.openIn(context.programFolder, QStringLiteral("db2"));
+        for (const QString& problem : store::ensureTables(context.userDataFolder, context.programFolder)) fail(problem);
+        bunsyo.openIn(context.userDataFolder, QStringLiteral("db"));
+        bunsyo2.openIn(context.userDataFolder, QStringLiteral("db2"));
     } catch (const store::StoreError& e) {
         return fail(e.message());
     }
@@ -193,10 +194,11 @@ int runBooklet(int argc, char** argv) {
 int runSheets(int argc, char** argv) {
     Options opts;
     if (!parseOptions(argc, argv, {"--home", "-o"}, kSheetsUsage, opts)) return 2;
-    const std::string home = opts.count("--home") ? opts["--home"] : executableFolder();
+    const ProgramFolders folders = commandFolders(opts["--home"]);
     auto app = makeApplication(argc, argv);
     ProgramContext context;
-    context.programFolder = QDir(QString::fromStdString(home)).absolutePath();
+    context.programFolder = folders.program;
+    context.userDataFolder = folders.userData;
     reports::ReportPages pages;
     pages.createAll();
     try {

@@ -1,11 +1,14 @@
 // The zevavir command line: `zevavir <subcommand> [options]`.
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "app/Startup.h"
+#include "app/Version.h"
 #include "cli/BackupCommands.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
+#include "cli/Usage.h"
 
 namespace {
 
@@ -25,11 +28,9 @@ constexpr Subcommand kSubcommands[] = {
 };
 
 void printUsage(std::FILE* out) {
-    std::fputs("使い方: zevavir <サブコマンド> [オプション]\n"
-               "サブコマンド:\n",
-               out);
-    for (const auto& s : kSubcommands) std::fprintf(out, "  %.*s\n", int(s.name.size()), s.name.data());
-    std::fputs("例: zevavir diagnose --birth 1959/5/7 --sex 男 --json\n", out);
+    std::string_view names[std::size(kSubcommands)];
+    for (std::size_t i = 0; i < std::size(kSubcommands); ++i) names[i] = kSubcommands[i].name;
+    zevavir::cli::printUsage(out, names);
 }
 
 }  // namespace
@@ -41,6 +42,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h") {
+        printUsage(stdout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::printf("zevavir %s\n", ZEVAVIR_VERSION);
+        return 0;
+    }
     for (const auto& s : kSubcommands)
         if (s.name == name) return s.run(argc - 1, argv + 1);
     std::fprintf(stderr, "不明なサブコマンドです: %s\n", argv[1]);

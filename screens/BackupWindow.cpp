@@ -169,7 +169,7 @@ BackupWindow::BackupWindow(ProgramContext& ctx, QString iniPath, QWidget* parent
 
 QString BackupWindow::folder() const
 {
-    return store::backupFolder(ctx_.programFolder);
+    return store::backupFolder(ctx_.userDataFolder);
 }
 
 store::BackupPolicy BackupWindow::policy() const
@@ -230,7 +230,7 @@ void BackupWindow::copySelected()
 void BackupWindow::nowbtnClick()
 {
     const store::BackupReport report =
-        store::backupTables(ctx_.programFolder, folder(), store::backupReason::manual, policy());
+        store::backupTables(ctx_.userDataFolder, folder(), store::backupReason::manual, policy());
     refresh();
     if (!report.ok())
         say(QStringLiteral("バックアップに失敗しました。それまでのバックアップはそのまま残っています。\n") + report.problems.join(u'\n'));
@@ -264,10 +264,10 @@ void BackupWindow::restorebtnClick()
             return;
         }
     }
-    const store::RestoreResult result = store::restoreTable(ctx_.programFolder, copy.path, policy());
+    const store::RestoreResult result = store::restoreTable(ctx_.userDataFolder, copy.path, policy());
     if (wasOpen) {
         try {
-            table->open(ctx_.programFolder, copy.table.folder, copy.table.tableName);
+            table->open(ctx_.userDataFolder, copy.table.folder, copy.table.tableName);
             if (copy.table.folder != store::mansionLocation().folder)
                 table->edit();  // as at start-up
         } catch (const store::StoreError& e) {
@@ -288,7 +288,7 @@ void BackupWindow::searchbtnClick()
     }
     QList<store::CopiedClient> clients;
     try {
-        clients = store::clientsInCopy(c->path, who->text(), store::personLocation().path(ctx_.programFolder));
+        clients = store::clientsInCopy(c->path, who->text(), store::personLocation().path(ctx_.userDataFolder));
     } catch (const store::StoreError& e) {
         say(e.message());
         return;
@@ -318,9 +318,9 @@ void BackupWindow::returnbtnClick()
     }
     std::sort(numbers.begin(), numbers.end());
     const QString copyPath = selected->path;
-    const QString registerPath = store::personLocation().path(ctx_.programFolder);
+    const QString registerPath = store::personLocation().path(ctx_.userDataFolder);
 
-    const store::BackupReport before = backupBeforeChange(ctx_.programFolder, store::backupReason::beforeRestore);
+    const store::BackupReport before = backupBeforeChange(ctx_.userDataFolder, store::backupReason::beforeRestore);
     if (!before.ok()) {
         say(QStringLiteral("今の状態をバックアップできなかったため、戻すのをやめました。\n") + before.problems.join(u'\n'));
         return;
@@ -346,7 +346,7 @@ void BackupWindow::returnbtnClick()
     }
     if (wasOpen) {
         try {
-            person->open(ctx_.programFolder, store::personLocation().folder, store::personLocation().tableName);
+            person->open(ctx_.userDataFolder, store::personLocation().folder, store::personLocation().tableName);
             if (!placed.isEmpty())
                 person->gotoBookmark(placed.first());
             person->edit();

@@ -162,7 +162,11 @@ bool copyTableFileIfMissing(const QString& seedPath, const QString& path) {
 }
 
 QString ensureTable(const QString& programFolder, const TableLocation& where) {
-    const QString path = where.path(programFolder);
+    return ensureTable(programFolder, programFolder, where);
+}
+
+QString ensureTable(const QString& tableFolder, const QString& seedFolder, const TableLocation& where) {
+    const QString path = where.path(tableFolder);
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return {};  // the practitioner's table: never replaced, whatever state it is in
     try {
@@ -172,7 +176,7 @@ QString ensureTable(const QString& programFolder, const TableLocation& where) {
         if (where.folder == personLocation().folder) {
             createTableFile(path, personSchema());
         } else {
-            const QString seed = where.seedPath(programFolder);
+            const QString seed = where.seedPath(seedFolder);
             if (!QFileInfo::exists(seed))
                 throw StoreError(QStringLiteral("テーブル「%1」の元になるデータ（%2）がないため、テーブルを作れませんでした。")
                                      .arg(where.displayName(), seed));
@@ -185,9 +189,13 @@ QString ensureTable(const QString& programFolder, const TableLocation& where) {
 }
 
 QStringList ensureTables(const QString& programFolder) {
+    return ensureTables(programFolder, programFolder);
+}
+
+QStringList ensureTables(const QString& tableFolder, const QString& seedFolder) {
     QStringList problems;
     for (const TableLocation& where : tableLocations()) {
-        const QString problem = ensureTable(programFolder, where);
+        const QString problem = ensureTable(tableFolder, seedFolder, where);
         if (!problem.isEmpty())
             problems << problem;
     }

@@ -34,11 +34,16 @@ QString backupFolder(const QString& programFolder);
 
 // Creates one table if it is missing: the person table empty, the others from
 // their seeds. Answers the Japanese message when it could not, else "".
+// tableFolder holds the tables, seedFolder the seed/ folder; they differ in the
+// installed layout (user data and read-only data), the one-folder form serves
+// the portable layout.
+QString ensureTable(const QString& tableFolder, const QString& seedFolder, const TableLocation& where);
 QString ensureTable(const QString& programFolder, const TableLocation& where);
 
-// Creates every missing table of the program folder. Answers the Japanese
-// messages of what could not be created (a seed missing, a folder that cannot
-// be written); an empty list when all four tables exist afterwards.
+// Creates every missing table. Answers the Japanese messages of what could not
+// be created (a seed missing, a folder that cannot be written); an empty list
+// when all four tables exist afterwards.
+QStringList ensureTables(const QString& tableFolder, const QString& seedFolder);
 QStringList ensureTables(const QString& programFolder);
 
 // Creates a new, empty table file with the schema (fails when the file exists).

@@ -70,6 +70,37 @@ TEST(Seeding, EditedTablesSurviveRebuildingTheSeedsAndStartingAgain) {
     EXPECT_EQ(mansions.recordCount(), 731 + 365);
 }
 
+// The installed layout: seeds in the read-only program data, tables in the
+// user's data folder. The data folder gains nothing; an existing table in the
+// user's folder is kept.
+TEST(Seeding, SeedsFromTheProgramDataTablesIntoTheUserFolder) {
+    testing::ProgramFolder shipped;
+    shipped.writeFixtureSeeds();
+    const QStringList shippedBefore = QDir(shipped.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QTemporaryDir user;
+    const QString userData = user.path() + "/share/zevavir";  // does not exist yet
+
+    EXPECT_TRUE(ensureTables(userData, shipped.path()).isEmpty());
+    EXPECT_EQ(testing::rowCountOf(personLocation().path(userData), "人名DB"), 0);
+    EXPECT_EQ(testing::rowCountOf(textLocation().path(userData), "bunsyo"), 3);
+    EXPECT_EQ(testing::rowCountOf(siblingTextLocation().path(userData), "bunsyo"), 2);
+    EXPECT_EQ(testing::rowCountOf(mansionLocation().path(userData), "RUNANO"), 731 + 365);
+    EXPECT_EQ(QDir(shipped.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shippedBefore);
+
+    {
+        TextTable text;
+        text.openIn(userData, "db");
+        text.find("SEIKAKU", "甲");
+        text.setValue("memo", "先生が書き直した甲");
+        text.post();
+    }
+    shipped.writeSeed("db", "bunsyo.db", textSchema(), {{1, "SEIKAKU", "甲", "", "", "新しい版の甲", ""}});
+    EXPECT_TRUE(ensureTables(userData, shipped.path()).isEmpty());
+    TextTable text;
+    text.openIn(userData, "db");
+    EXPECT_EQ(text.find("SEIKAKU", "甲"), "先生が書き直した甲");
+}
+
 TEST(Seeding, AMissingSeedIsReportedAndNoTableIsMade) {
     testing::ProgramFolder folder;
     const QStringList problems = ensureTables(folder.path());

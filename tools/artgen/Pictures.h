@@ -30,4 +30,8 @@ QImage drawTalisman(int index);
 // Returns a null image (after a message) when the source cannot be read.
 QImage renderSvgPicture(const QString& svgPath, int width, int height);
 
+// SvgPictures.cpp: the program's icon from data/art/icon.svg at size x size
+// pixels on a transparent ground, for the desktop's icon theme.
+QImage renderIcon(const QString& svgPath, int size);
+
 }  // namespace zevavir::art

@@ -72,4 +72,20 @@ QImage renderSvgPicture(const QString& svgPath, int width, int height)
     return image;
 }
 
+QImage renderIcon(const QString& svgPath, int size)
+{
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "zevavir-artgen: %s is not a drawing QtSvg can read\n", qPrintable(svgPath));
+        return {};
+    }
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(image.rect()));
+    p.end();
+    return image;
+}
+
 }  // namespace zevavir::art

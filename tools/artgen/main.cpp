@@ -1,13 +1,16 @@
 // zevavir-artgen: draws every picture the program loads into the program folder.
 //   zevavir-artgen --svg <data/art> --out <program folder> [--png <preview folder>] [--only <text>]
+//   zevavir-artgen --svg <data/art> --icons <folder>
 // --png also writes each picture as PNG for looking at; --only draws the pictures
-// whose file name contains the text.
+// whose file name contains the text. --icons draws only the program's icon, as
+// the hicolor theme's folders under <folder> (PNG 48..256 and the SVG itself).
 
 #include "Pictures.h"
 #include "widgets/ButtonArt.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -70,6 +73,30 @@ bool write(const QImage& image, const QString& path)
     return true;
 }
 
+// The icon keeps its alpha channel: a desktop draws it on any background.
+int writeIcons(const QString& svgDir, const QString& out)
+{
+    const QString source = svgDir + "/icon.svg";
+    int failures = 0;
+    for (int size : {48, 64, 128, 256}) {
+        const QImage image = art::renderIcon(source, size);
+        const QString path = QString("%1/hicolor/%2x%2/apps/zevavir.png").arg(out).arg(size);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (image.isNull() || !image.save(path, "png")) {
+            std::fprintf(stderr, "zevavir-artgen: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    const QString scalable = out + "/hicolor/scalable/apps/zevavir.svg";
+    QDir().mkpath(QFileInfo(scalable).absolutePath());
+    QFile::remove(scalable);
+    if (!QFile::copy(source, scalable)) {
+        std::fprintf(stderr, "zevavir-artgen: cannot write %s\n", qPrintable(scalable));
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +108,9 @@ int main(int argc, char** argv)
     parser.addOption({"out", "Program folder to write bmp/ and BTN/ into.", "dir"});
     parser.addOption({"png", "Also write PNG copies here for viewing.", "dir"});
     parser.addOption({"only", "Draw only pictures whose file name contains this text.", "text"});
+    parser.addOption({"icons", "Draw only the program's icon into this icon theme folder.", "dir"});
     parser.process(app);
+    if (parser.isSet("svg") && parser.isSet("icons")) return writeIcons(parser.value("svg"), parser.value("icons"));
     if (!parser.isSet("svg") || !parser.isSet("out")) {
         std::fprintf(stderr, "zevavir-artgen: --svg and --out are required\n");
         return 2;
