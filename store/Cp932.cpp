@@ -65,4 +65,14 @@ QString decode(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
+std::optional<QString> decodeStrict(const QByteArray& bytes) {
+    QStringDecoder decoder(kName);
+    if (!decoder.isValid())
+        throw StoreError(QStringLiteral("文字コード（CP932）の変換が使えません。Qt を ICU 付きで導入して下さい。"));
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 }  // namespace zevavir::store::cp932
