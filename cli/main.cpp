@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/Startup.h"
+#include "cli/ClientCommands.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
 
@@ -18,6 +19,8 @@ constexpr Subcommand kSubcommands[] = {
     {"diagnose", zevavir::cli::runDiagnose},
     {"booklet", zevavir::cli::runBooklet},
     {"sheets", zevavir::cli::runSheets},
+    {"export", zevavir::cli::runExport},
+    {"import", zevavir::cli::runImport},
 };
 
 void printUsage(std::FILE* out) {
