@@ -45,6 +45,8 @@ public:
     void searchbtnClick();
     void envbtnClick();
     void CloseBitBtnClick();
+    // Clients to and from a spreadsheet file (the window is made on first use).
+    void csvbtnClick();
 
     // Controls (names as the rest of the program knows them).
     QLineEdit* simei = nullptr;
@@ -66,6 +68,7 @@ public:
     ImageButton* envbtn = nullptr;
     ImageButton* CloseBitBtn = nullptr;
     ShapeButton* gonnew = nullptr;
+    ShapeButton* csvbtn = nullptr;  // "CSV入出力"
     QPushButton* closeShortcut = nullptr;  // the almost invisible "(&C)"
     QLabel* name = nullptr;
     QLabel* kanlbl = nullptr;
@@ -96,6 +99,7 @@ private:
 
     ProgramContext& ctx_;
     bool closing_ = false;
+    QWidget* csvForm_ = nullptr;
 };
 
 }  // namespace zevavir

@@ -39,11 +39,13 @@ int exportClients(const Table& register_, const QString& path, CsvEncoding encod
         if (encoding == CsvEncoding::Utf8) {
             chunk += line.toUtf8();
         } else {
-            const std::optional<QByteArray> bytes = cp932::encode(line);
+            // A memo may hold the JIS forms an input method types (〜 −); they
+            // go out as the code page 932 forms, as a text field stores them.
+            const std::optional<QByteArray> bytes = cp932::encode(cp932::mapJisForms(line));
             if (!bytes) {
                 // Text fields hold only what code page 932 can; a memo can hold more.
                 for (int i = 0; i < fields.size(); ++i) {
-                    if (const auto bad = cp932::firstUnencodable(fields[i])) {
+                    if (const auto bad = cp932::firstUnencodable(cp932::mapJisForms(fields[i]))) {
                         const QString code = QString::number(bad->toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
                         throw StoreError(QStringLiteral("No %1 の「%2」に CP932 で書けない文字「%3」（U+%4）があるため、"
                                                         "書き出しませんでした。UTF-8 で書き出して下さい。")
