@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +30,12 @@ ShapeButton* textButton(const QString& objectName, const QString& caption, QRect
     b->setAccessibleName(caption);
     return b;
 }
+
+// A hundred thousand clients take a few seconds: the pointer says so meanwhile.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
 
 }  // namespace
 
@@ -124,6 +131,7 @@ void ClientCsvForm::exportbtnClick()
         return;
     const store::CsvEncoding encoding = encodingList->currentIndex() == 2 ? store::CsvEncoding::Cp932 : store::CsvEncoding::Utf8;
     try {
+        const BusyCursor busy;
         // A row being typed is stored first, as a move would store it.
         if (ctx_.person->isModified())
             ctx_.person->post();
@@ -163,7 +171,11 @@ void ClientCsvForm::runImport(bool dryRun)
         options.encoding = store::CsvEncoding::Utf8;
     else if (encodingList->currentIndex() == 2)
         options.encoding = store::CsvEncoding::Cp932;
-    const store::ImportReport report = store::importClients(*ctx_.person, path, options);
+    store::ImportReport report;
+    {
+        const BusyCursor busy;
+        report = store::importClients(*ctx_.person, path, options);
+    }
     resultText->setPlainText(report.describe(dryRun).join(u'\n'));
     if (!report.problems.isEmpty())
         showMessage(*ctx_.messages, dryRun ? QStringLiteral("このファイルには読み込めない行があります。結果の欄をご覧下さい。")
