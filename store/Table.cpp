@@ -871,8 +871,42 @@ void Table::insertRows(const std::function<bool(QVector<QVariant>& values)>& nex
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(quoted(m_schema.sqlName), columns.join(u','), marks.join(u','));
     QVector<QVariant> values(m_schema.fields.size());
+    // A large batch touches every index page: with the default page cache
+    // SQLite writes pages out and reads them back many times over before
+    // the commit. The cache grows only as far as the batch needs it.
+    int cacheSize = 0;
+    {
+        QSqlQuery c(database());
+        if (c.exec(QStringLiteral("PRAGMA cache_size")) && c.next())
+            cacheSize = c.value(0).toInt();
+    }
+    execSql(QStringLiteral("PRAGMA cache_size = -262144"));  // KiB: up to 256 MiB
+    struct RestoreCache {
+        const Table& t;
+        int size;
+        ~RestoreCache() {
+            QSqlQuery c(t.database());
+            c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(size));
+        }
+    } restoreCache{*this, cacheSize};
     execSql(QStringLiteral("BEGIN IMMEDIATE"));
     try {
+        // Into an empty table, sorting each index once after the rows are in
+        // is several times faster than growing twelve indexes row by row. The
+        // indexes are dropped and made again inside the transaction, so a
+        // failure or a crash leaves them as they were.
+        QStringList remake;
+        if (recordCount() == 0) {
+            const QStringList existing = indexNames();
+            for (const IndexDef& index : m_schema.indexes) {
+                if (!existing.contains(index.name, Qt::CaseInsensitive))
+                    continue;
+                execSql(QStringLiteral("DROP INDEX %1").arg(quoted(index.name)));
+                remake << QStringLiteral("CREATE INDEX %1 ON %2 (%3 COLLATE NOCASE)")
+                              .arg(quoted(index.name), quoted(m_schema.sqlName),
+                                   quoted(m_schema.fields[m_schema.indexOf(index.field)].name));
+            }
+        }
         QSqlQuery& q = prepared(sql);
         while (next(values)) {
             if (values.size() != m_schema.fields.size())
@@ -893,6 +927,8 @@ void Table::insertRows(const std::function<bool(QVector<QVariant>& values)>& nex
             exec(q);
         }
         q.finish();
+        for (const QString& create : remake)
+            execSql(create);
         execSql(QStringLiteral("COMMIT"));
     } catch (...) {
         QSqlQuery rollback(database());

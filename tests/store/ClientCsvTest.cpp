@@ -12,6 +12,7 @@
 #include "store/ClientImport.h"
 #include "store/Cp932.h"
 #include "store/Csv.h"
+#include "store/FieldCheck.h"
 #include "store/PersonTable.h"
 #include "store/TableFiles.h"
 
@@ -196,10 +197,49 @@ TEST_F(ClientCsvTest, RegisterWithGapsComesBackUnchangedInBothEncodings) {
         EXPECT_EQ(warnings, (QStringList{"5 生年月日", "5 時刻", "7 生年月日", "7 性別"}))
             << report.describe(false).join('\n').toStdString();
 
+        // The indexes were made again after the rows went in.
+        EXPECT_EQ(copy.table.indexNames(), original.table.indexNames());
+        copy.table.setIndex("simei");
+        copy.table.findNearest("Ann");
+        EXPECT_EQ(copy.table.text("氏名"), "Ann \"Q\" Lee");
+        copy.table.setIndex("");
+
         // The number sequence is past the kept numbers: the next client is 7.
         copy.add({"氏名", "次の人"});
         EXPECT_EQ(copy.table.value("No").toLongLong(), 7);
     }
+}
+
+TEST_F(ClientCsvTest, RowsRefusedInsideTheTransactionLeaveTheTableAsItWas) {
+    Register r;
+    const QStringList indexes = r.table.indexNames();
+    ASSERT_EQ(indexes.size(), 12);
+    int given = 0;
+    auto rows = [&](QVector<QVariant>& values) {
+        if (given == 3)
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            values[i] = blankValue(r.table.schema().fields[i]);
+        values[0] = given == 2 ? 1 : given + 1;  // the third row repeats No 1
+        values[1] = QStringLiteral("人%1").arg(++given);
+        return true;
+    };
+    EXPECT_THROW(r.table.insertRows(rows), StoreError);
+    EXPECT_EQ(r.table.recordCount(), 0);
+    EXPECT_EQ(r.table.indexNames(), indexes);
+    given = 0;
+    auto tooLong = [&](QVector<QVariant>& values) {
+        if (given++ == 1)
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            values[i] = blankValue(r.table.schema().fields[i]);
+        values[0] = 1;
+        values[1] = QStringLiteral("あいうえおかきくけ");
+        return true;
+    };
+    EXPECT_THROW(r.table.insertRows(tooLong), StoreError);
+    EXPECT_EQ(r.table.recordCount(), 0);
+    EXPECT_EQ(r.table.indexNames(), indexes);
 }
 
 TEST_F(ClientCsvTest, MemoCodePage932CannotHoldStopsACp932ExportAndNamesIt) {
