@@ -119,6 +119,8 @@ private slots:
         QVERIFY2(result.contains(QStringLiteral("文字コード: CP932")), qPrintable(result));
         QCOMPARE(t.recordCount(), 5);
         QCOMPARE(w.DBGrid1->model()->rowCount(), 5);
+        keepShot(form, QStringLiteral("csv-window-imported.png"));
+        keepShot(&w, QStringLiteral("main-window-imported.png"));
         t.last();
         QCOMPARE(t.text(QStringLiteral("氏名")), QStringLiteral("山田"));
         t.prior();
