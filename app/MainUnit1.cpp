@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "app/ClientCsvForm.h"
 #include "app/FieldBinding.h"
 #include "app/PersonGrid.h"
 #include "app/RecordEdits.h"
@@ -284,6 +285,11 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     CloseBitBtn = imageButton(QStringLiteral("CloseBitBtn"), QStringLiteral("menu_close"), QStringLiteral("閉じる"),
                               QRect(684, 512, 96, 40));
 
+    // Clients to and from a spreadsheet: in the free space left of the settings button.
+    csvbtn = ShapeButton::create(QStringLiteral("csvbtn"), QStringLiteral("CSV入出力"), QRect(472, 514, 104, 36), 14, this);
+    csvbtn->setAccessibleName(QStringLiteral("CSV入出力"));
+    csvbtn->setToolTip(QStringLiteral("顧客データを CSV ファイルに書き出し・CSV ファイルから読み込み"));
+
     inquiry = new MailLinkLabel(QStringLiteral("お問い合わせ"), supportAddress(), this);
     inquiry->setObjectName(QStringLiteral("inquiry"));
     inquiry->setStyleSheet(QStringLiteral("color: #66ccff; font-size: 12px;"));
@@ -318,6 +324,7 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     connect(CloseBitBtn, &ImageButton::clicked, this, &Form1::CloseBitBtnClick);
     connect(closeShortcut, &QPushButton::clicked, this, &Form1::CloseBitBtnClick);
     connect(gonnew, &ShapeButton::clicked, this, &Form1::gonnewClick);
+    connect(csvbtn, &ShapeButton::clicked, this, &Form1::csvbtnClick);
     connect(who, &QLineEdit::returnPressed, this, &Form1::searchbtnClick);
     connect(nextSearch, &ShapeButton::clicked, this, &Form1::nextSearchClick);
 
@@ -521,6 +528,16 @@ void Form1::envbtnClick()
         settings->raise();
         settings->activateWindow();
     }
+}
+
+void Form1::csvbtnClick()
+{
+    // A window of its own that lives and dies with the main window.
+    if (!csvForm_)
+        csvForm_ = new ClientCsvForm(ctx_, this);
+    csvForm_->show();
+    csvForm_->raise();
+    csvForm_->activateWindow();
 }
 
 void Form1::CloseBitBtnClick()

@@ -48,6 +48,8 @@ public:
     void nextSearchClick();
     void envbtnClick();
     void CloseBitBtnClick();
+    // Clients to and from a spreadsheet file (the window is made on first use).
+    void csvbtnClick();
 
     // Controls (names as the rest of the program knows them).
     QLineEdit* simei = nullptr;
@@ -71,6 +73,7 @@ public:
     ImageButton* envbtn = nullptr;
     ImageButton* CloseBitBtn = nullptr;
     ShapeButton* gonnew = nullptr;
+    ShapeButton* csvbtn = nullptr;  // "CSV入出力"
     QPushButton* closeShortcut = nullptr;  // the almost invisible "(&C)"
     QLabel* name = nullptr;
     QLabel* kanlbl = nullptr;
@@ -107,6 +110,7 @@ private:
     bool closing_ = false;
     FieldBinding* birthBinding_ = nullptr;
     FieldBinding* timeBinding_ = nullptr;
+    QWidget* csvForm_ = nullptr;
 };
 
 }  // namespace zevavir

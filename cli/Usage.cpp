@@ -15,6 +15,8 @@ const std::map<std::string_view, std::string_view>& summaries() {
         {"backup", "変更のあったテーブルをバックアップします"},
         {"backups", "バックアップの一覧を表示します"},
         {"restore", "バックアップからテーブルを元に戻します"},
+        {"export", "顧客名簿を CSV ファイルに書き出します"},
+        {"import", "CSV ファイルから顧客を名簿に読み込みます"},
     };
     return lines;
 }

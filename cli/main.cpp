@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/Version.h"
 #include "cli/BackupCommands.h"
+#include "cli/ClientCommands.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/Usage.h"
@@ -25,6 +26,8 @@ constexpr Subcommand kSubcommands[] = {
     {"backup", zevavir::cli::runBackup},
     {"restore", zevavir::cli::runRestore},
     {"backups", zevavir::cli::runBackups},
+    {"export", zevavir::cli::runExport},
+    {"import", zevavir::cli::runImport},
 };
 
 void printUsage(std::FILE* out) {

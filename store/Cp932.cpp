@@ -18,6 +18,19 @@ void requireConverter(const QStringEncoder& encoder) {
         throw StoreError(QStringLiteral("文字コード（CP932）の変換が使えません。Qt を ICU 付きで導入して下さい。"));
 }
 
+// Opening the converter by name costs more than converting a field, and an
+// import checks millions of fields: one stateless converter per thread serves
+// them all. Its error flag cannot be cleared (resetting an ICU converter's
+// state releases the converter), so after a refusal a fresh one is opened.
+QStringEncoder& sharedEncoder() {
+    thread_local std::optional<QStringEncoder> encoder;
+    if (!encoder || encoder->hasError()) {
+        encoder.emplace(kName, QStringConverter::Flag::Stateless);
+        requireConverter(*encoder);
+    }
+    return *encoder;
+}
+
 }  // namespace
 
 QString mapJisForms(const QString& text) {
@@ -37,8 +50,18 @@ QString mapJisForms(const QString& text) {
 }
 
 std::optional<QByteArray> encode(const QString& text) {
-    QStringEncoder encoder(kName);
-    requireConverter(encoder);
+    // ASCII is the same bytes in code page 932; most codes, dates and numbers
+    // need no converter at all.
+    bool ascii = true;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return text.toLatin1();
+    QStringEncoder& encoder = sharedEncoder();
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return std::nullopt;
@@ -63,6 +86,16 @@ std::optional<QString> firstUnencodable(const QString& text) {
 QString decode(const QByteArray& bytes) {
     QStringDecoder decoder(kName);
     return decoder.decode(bytes);
+}
+
+std::optional<QString> decodeStrict(const QByteArray& bytes) {
+    QStringDecoder decoder(kName);
+    if (!decoder.isValid())
+        throw StoreError(QStringLiteral("文字コード（CP932）の変換が使えません。Qt を ICU 付きで導入して下さい。"));
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 }  // namespace zevavir::store::cp932

@@ -20,4 +20,8 @@ std::optional<QString> firstUnencodable(const QString& text);
 
 QString decode(const QByteArray& bytes);
 
+// The bytes read as code page 932, or nothing when they are not code page 932
+// text (a byte sequence it does not define).
+std::optional<QString> decodeStrict(const QByteArray& bytes);
+
 }  // namespace zevavir::store::cp932

@@ -872,3 +872,130 @@ void Table::ensureIndex(const QString& indexName, const QString& field) {
 }
 
 }  // namespace zevavir::store
+
+// --- whole-table transfer --------------------------------------------------
+
+namespace zevavir::store {
+
+void Table::forEachRow(const std::function<void(const QVector<QVariant>& values)>& visit) const {
+    requireOpen();
+    // The primary order, whatever order the windows show.
+    int keyField = m_schema.primaryKey.isEmpty() ? -1 : m_schema.indexOf(m_schema.primaryKey);
+    if (keyField >= 0 && m_schema.fields[keyField].type == FieldType::AutoInc)
+        keyField = -1;
+    const QString order = keyField < 0 ? QStringLiteral(" ORDER BY rowid")
+                                       : QStringLiteral(" ORDER BY %1 COLLATE BINARY, rowid")
+                                             .arg(quoted(m_schema.fields[keyField].name));
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(selectSql() + order))
+        throw sqlError(q.lastError());
+    QVector<QVariant> values(m_schema.fields.size());
+    while (q.next()) {
+        for (int i = 0; i < values.size(); ++i)
+            values[i] = q.value(i + 1);
+        visit(values);
+    }
+}
+
+qint64 Table::nextAutoNumber() const {
+    requireOpen();
+    QSqlQuery q(database());
+    // AUTOINCREMENT never gives a number twice: the sequence remembers the
+    // numbers of deleted rows too.
+    q.prepare(QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), "
+                             "coalesce((SELECT max(rowid) FROM %1), 0))")
+                  .arg(quoted(m_schema.sqlName)));
+    q.addBindValue(m_schema.sqlName);
+    if (!q.exec()) {
+        // No sqlite_sequence yet: nothing was ever inserted.
+        QSqlQuery m(database());
+        if (!m.exec(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1").arg(quoted(m_schema.sqlName))) || !m.next())
+            throw sqlError(m.lastError());
+        return m.value(0).toLongLong() + 1;
+    }
+    return q.next() ? q.value(0).toLongLong() + 1 : 1;
+}
+
+void Table::insertRows(const std::function<bool(QVector<QVariant>& values)>& next) {
+    checkBrowseMode();
+    QStringList columns, marks;
+    for (const Field& f : m_schema.fields) {
+        columns << quoted(f.name);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoted(m_schema.sqlName), columns.join(u','), marks.join(u','));
+    QVector<QVariant> values(m_schema.fields.size());
+    // A large batch touches every index page: with the default page cache
+    // SQLite writes pages out and reads them back many times over before
+    // the commit. The cache grows only as far as the batch needs it.
+    int cacheSize = 0;
+    {
+        QSqlQuery c(database());
+        if (c.exec(QStringLiteral("PRAGMA cache_size")) && c.next())
+            cacheSize = c.value(0).toInt();
+    }
+    execSql(QStringLiteral("PRAGMA cache_size = -262144"));  // KiB: up to 256 MiB
+    struct RestoreCache {
+        const Table& t;
+        int size;
+        ~RestoreCache() {
+            QSqlQuery c(t.database());
+            c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(size));
+        }
+    } restoreCache{*this, cacheSize};
+    execSql(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        // Into an empty table, sorting each index once after the rows are in
+        // is several times faster than growing twelve indexes row by row. The
+        // indexes are dropped and made again inside the transaction, so a
+        // failure or a crash leaves them as they were.
+        QStringList remake;
+        if (recordCount() == 0) {
+            const QStringList existing = indexNames();
+            for (const IndexDef& index : m_schema.indexes) {
+                if (!existing.contains(index.name, Qt::CaseInsensitive))
+                    continue;
+                execSql(QStringLiteral("DROP INDEX %1").arg(quoted(index.name)));
+                remake << QStringLiteral("CREATE INDEX %1 ON %2 (%3 COLLATE NOCASE)")
+                              .arg(quoted(index.name), quoted(m_schema.sqlName),
+                                   quoted(m_schema.fields[m_schema.indexOf(index.field)].name));
+            }
+        }
+        QSqlQuery& q = prepared(sql);
+        while (next(values)) {
+            if (values.size() != m_schema.fields.size())
+                throw StoreError(QStringLiteral("テーブル「%1」の項目の数が合いません。").arg(m_displayName));
+            for (int i = 0; i < values.size(); ++i) {
+                const Field& f = m_schema.fields[i];
+                if (f.type == FieldType::AutoInc) {
+                    bool ok = false;
+                    const qlonglong n = values[i].toLongLong(&ok);
+                    if (!ok || n < 1)
+                        throw StoreError(QStringLiteral("「%1」は 1 以上の整数でなければなりません（「%2」）。")
+                                             .arg(f.name, values[i].toString()));
+                    q.addBindValue(n);
+                } else {
+                    q.addBindValue(checkedValue(f, values[i]));
+                }
+            }
+            exec(q);
+        }
+        q.finish();
+        for (const QString& create : remake)
+            execSql(create);
+        execSql(QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery rollback(database());
+        rollback.exec(QStringLiteral("ROLLBACK"));
+        invalidateCounts();
+        throw;
+    }
+    invalidateCounts();
+    setNoRow();
+    first();
+    emit contentChanged();
+}
+
+}  // namespace zevavir::store

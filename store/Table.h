@@ -41,6 +41,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 #include "store/Schema.h"
 #include "store/StoreError.h"
@@ -137,6 +138,19 @@ public:
         QVector<QVariant> values;
     };
     QVector<Row> rows(int from, int count) const;
+
+    // --- whole-table transfer (export and import) ---------------------------
+    // Every stored row in primary order (the primary key, or entry order), as
+    // field values in schema order; the current row and order are untouched.
+    void forEachRow(const std::function<void(const QVector<QVariant>& values)>& visit) const;
+    // Stores rows in one transaction: `next` fills the values (schema order,
+    // the auto-increment field included and given) and answers false when
+    // there are no more. Each value is checked as a post checks it; any refusal
+    // or key violation rolls everything back and throws. The sequence of the
+    // auto-increment field moves past the numbers given. Lands on the first row.
+    void insertRows(const std::function<bool(QVector<QVariant>& values)>& next);
+    // The number the auto-increment field gives the next new row.
+    qint64 nextAutoNumber() const;
 
 signals:
     void currentChanged();                        // another row became current (or none)
