@@ -66,6 +66,7 @@ public:
     ImageButton* envbtn = nullptr;
     ImageButton* CloseBitBtn = nullptr;
     ShapeButton* gonnew = nullptr;
+    ShapeButton* chartbtn = nullptr;  // shows the chart window again
     QPushButton* closeShortcut = nullptr;  // the almost invisible "(&C)"
     QLabel* name = nullptr;
     QLabel* kanlbl = nullptr;

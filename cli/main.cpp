@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/Startup.h"
+#include "cli/ChartSheetCommand.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
 
@@ -18,6 +19,7 @@ constexpr Subcommand kSubcommands[] = {
     {"diagnose", zevavir::cli::runDiagnose},
     {"booklet", zevavir::cli::runBooklet},
     {"sheets", zevavir::cli::runSheets},
+    {"chart-sheet", zevavir::cli::runChartSheet},
 };
 
 void printUsage(std::FILE* out) {
