@@ -160,6 +160,7 @@ TChartWindow::TChartWindow(ProgramContext& ctx, QWidget* parent)
     // Luck pillars: ten decades side by side, the current one marked.
     luckTitle_ = caption(QString(), this);
     luckTitle_->setObjectName(QStringLiteral("luckTitle"));
+    luckTitle_->setAccessibleName(QStringLiteral("大運の向きと立運"));
     page->addWidget(luckTitle_);
     luckGrid_ = new QWidget(this);
     auto* luck = new QGridLayout(luckGrid_);
@@ -185,6 +186,7 @@ TChartWindow::TChartWindow(ProgramContext& ctx, QWidget* parent)
     // The coming yearly pillars.
     yearsTitle_ = caption(QString(), this);
     yearsTitle_->setObjectName(QStringLiteral("yearsTitle"));
+    yearsTitle_->setAccessibleName(QStringLiteral("流年の見出し"));
     page->addWidget(yearsTitle_);
     auto* years = new QGridLayout;
     years->setHorizontalSpacing(2);
@@ -339,33 +341,40 @@ void TChartWindow::showChart() {
     raise();
 }
 
-void TChartWindow::placeBesideMainWindow() {
-    QWidget* main = ctx_.mainWindow;
-    const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    const QSize own = frameGeometry().size();
-    if (!main || !main->isVisible()) {
-        move(room.right() - own.width() + 1, room.top());
-        return;
-    }
-    QRect beside = main->frameGeometry();
+ChartPlacement placeBeside(const QRect& room, const QRect& main, const QSize& own) {
+    ChartPlacement p;
+    QRect beside = main;
     int x;
-    if (beside.right() + own.width() < room.right()) {
+    if (beside.right() + own.width() <= room.right()) {
         x = beside.right() + 1;
     } else if (beside.left() - own.width() >= room.left()) {
         x = beside.left() - own.width();
     } else if (beside.width() + own.width() <= room.width()) {
         // No room on either side: slide the main window over so both fit.
         const int left = room.left() + (room.width() - beside.width() - own.width()) / 2;
-        main->move(main->pos() + QPoint(left - beside.left(), 0));
-        beside = main->frameGeometry();
+        p.mainShift = QPoint(left - beside.left(), 0);
+        beside.translate(p.mainShift);
         x = beside.right() + 1;
     } else {
         x = room.right() - own.width() + 1;
     }
     const int y = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - own.height() + 1));
-    move(x, y);
+    p.chart = QPoint(x, y);
+    return p;
+}
+
+void TChartWindow::placeBesideMainWindow() {
+    QWidget* main = ctx_.mainWindow;
+    const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    if (!main || !main->isVisible()) {
+        move(room.right() - frameGeometry().width() + 1, room.top());
+        return;
+    }
+    const ChartPlacement p = placeBeside(room, main->frameGeometry(), frameGeometry().size());
+    if (!p.mainShift.isNull()) main->move(main->pos() + p.mainShift);
+    move(p.chart);
 }
 
 void createChartWindow(ProgramContext& context) {

@@ -47,6 +47,16 @@ private:
     std::array<QProgressBar*, 5> bars_{};
 };
 
+// Where the chart window goes beside the main window's frame `main` on a
+// screen area `room`: right of it, else left of it, else both side by side
+// with the main window moved by `mainShift`; on a screen too narrow for both,
+// at the right edge.
+struct ChartPlacement {
+    QPoint chart;
+    QPoint mainShift;
+};
+ChartPlacement placeBeside(const QRect& room, const QRect& main, const QSize& chart);
+
 // The start-up step: creates the window hidden and fills context.showChart.
 void createChartWindow(ProgramContext& context);
 
