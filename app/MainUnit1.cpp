@@ -366,12 +366,12 @@ void Form1::okbtnClick()
     if (!guarded([](store::Table& t) { t.post(); }))
         return;
 
+    // The whole chart beside the register, under the print screen.
+    if (ctx_.showChart)
+        ctx_.showChart();
     // Step 18: the print screen, modeless.
     if (ctx_.showPrintScreen)
         ctx_.showPrintScreen();
-    // The whole chart beside the register.
-    if (ctx_.showChart)
-        ctx_.showChart();
 }
 
 void Form1::gotopClick()

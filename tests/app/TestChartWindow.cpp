@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -16,6 +17,8 @@
 #include "app/ChartWindow.h"
 #include "app/MainUnit1.h"
 #include "app/PersonGrid.h"
+#include "reports/PageOutput.h"
+#include "reports/tenpuUnit.h"
 #include "store/Table.h"
 #include "tests/cli/MiniJson.h"
 #include "widgets/ImageButton.h"
@@ -248,6 +251,37 @@ private slots:
         QCOMPARE(p.mainShift, mainShift);
         // Whenever both fit, the chart never covers the main window.
         if (screen.width() >= main.width() + 480) QVERIFY(!QRect(p.chart, QSize(480, 700)).intersects(main.translated(p.mainShift)));
+    }
+
+    void runningProgramPrintsTheChartSheet() {
+        RunningProgram run(chartFolder());
+        Form1& w = *run.ctx().mainWindow;
+        run.program->showMainWindow();
+        // The real print screen this time, its pages into a PDF of the test's own.
+        auto* screen = qobject_cast<Ttenpufrm*>(run.ctx().window(QStringLiteral("Ttenpufrm")));
+        QVERIFY(screen);
+        run.ctx().showPrintScreen = [screen] { screen->showAfterDiagnosis(); };
+        const QString pdf = run.dir.path() + QStringLiteral("/chart.pdf");
+        int pages = 0;
+        screen->setOutputFactory([&](const QString&) {
+            auto out = std::make_unique<reports::PdfRunOutput>(pdf);
+            return std::unique_ptr<reports::PageOutput>(std::move(out));
+        });
+        connect(screen, &Ttenpufrm::pagePrinted, this, [&pages](const QString&) { ++pages; });
+
+        enterClient(w, {QStringLiteral("山田太郎"), QStringLiteral("1959/5/7"), 0, 6, {}, {}});
+        QTest::mouseClick(w.okbtn, Qt::LeftButton);
+        QVERIFY(screen->isVisible());
+        QVERIFY(run.ctx().window(QStringLiteral("TChartWindow"))->isVisible());
+        saveScreen(QStringLiteral("print-screen.png"));
+        QTest::mouseClick(screen->chartbtn, Qt::LeftButton);
+        QCOMPARE(pages, 1);
+        // A file output names its file in the status line, as for the booklet.
+        QVERIFY(screen->StaticText1->text().endsWith(QDir::toNativeSeparators(pdf)));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QCOMPARE(run.messageTexts(), QStringList{});
     }
 
     void chartButtonBringsTheWindowBack() {
