@@ -82,6 +82,7 @@ TChartWindow::TChartWindow(ProgramContext& ctx, QWidget* parent)
     nameLine_ = caption(QString(), this, QStringLiteral("color: white; font-size: 16px; font-weight: bold;"));
     nameLine_->setObjectName(QStringLiteral("nameLine"));
     nameLine_->setAccessibleName(QStringLiteral("氏名と生年月日"));
+    nameLine_->setWordWrap(true);  // a long name takes a second line, never a wider window
     page->addWidget(nameLine_);
     timeLine_ = caption(QString(), this, kSmallStyle);
     timeLine_->setObjectName(QStringLiteral("timeLine"));

@@ -193,7 +193,9 @@ private slots:
         // (fixed tables) whose hour is unknown: approximate luck, assumed hour.
         const Client clients[] = {
             {QStringLiteral("山田太郎"), QStringLiteral("1959/5/7"), 0, 6, QStringLiteral("男"), QStringLiteral("11:00-13:00")},
-            {QStringLiteral("佐藤花子"), QStringLiteral("1921/6/15"), 1, 12, QStringLiteral("女"), QStringLiteral("不明の場合")},
+            // The longest name the register holds (16 bytes of code page 932).
+            {QStringLiteral("勅使河原左衛門花"), QStringLiteral("1921/6/15"), 1, 12, QStringLiteral("女"),
+             QStringLiteral("不明の場合")},
         };
         int shots = 0;
         for (const Client& c : clients) {
@@ -215,6 +217,10 @@ private slots:
             const QRect grid(w.DBGrid1->mapToGlobal(QPoint(0, 0)), w.DBGrid1->size());
             if (cw.screen()->availableGeometry().width() >= w.frameGeometry().width() + cw.frameGeometry().width())
                 QVERIFY2(!cw.frameGeometry().intersects(grid), "the chart window covers the register");
+            // Even the longest name stays inside the window's width.
+            QCOMPARE(cw.width(), int(TChartWindow::kWidth));
+            for (QLabel* l : cw.findChildren<QLabel*>())
+                QVERIFY2(l->geometry().right() < cw.width(), qPrintable(l->objectName()));
             saveScreen(QStringLiteral("chart-%1.png").arg(++shots));
         }
 
