@@ -328,6 +328,12 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     connect(who, &QLineEdit::returnPressed, this, &Form1::searchbtnClick);
     connect(nextSearch, &ShapeButton::clicked, this, &Form1::nextSearchClick);
 
+    chartbtn = ShapeButton::create(QStringLiteral("chartbtn"), QStringLiteral("命式表"), QRect(262, 512, 108, 36), 15, this);
+    chartbtn->setColors(QColor(0x44, 0x22, 0x66), Qt::white, QColor(0xcc, 0x99, 0xff), Qt::black);
+    chartbtn->setAccessibleName(QStringLiteral("命式表"));
+    chartbtn->setToolTip(QStringLiteral("最後に診断した命式の全体を表示します"));
+    connect(chartbtn, &ShapeButton::clicked, this, [this] { if (ctx_.showChart) ctx_.showChart(); });
+
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -388,8 +394,10 @@ void Form1::okbtnClick()
 
     WindowEffects effects(*this, *ctx_.person);
     DiagnosisResult result;
+    ctx_.diagnosis = {};  // the chart record is about to be rewritten
     try {
         result = diagnose(in, ctx_.chart, *ctx_.reki, ctx_.runa, *ctx_.messages, &effects);
+        ctx_.diagnosis = result;
     } catch (const store::StoreError& e) {
         // The mansion table failed under the lookup (missing or damaged file):
         // the run is abandoned with the row unsaved.
@@ -409,6 +417,9 @@ void Form1::okbtnClick()
     if (!guarded([](store::Table& t) { t.post(); }))
         return;
 
+    // The whole chart beside the register, under the print screen.
+    if (ctx_.showChart)
+        ctx_.showChart();
     // Step 18: the print screen, modeless.
     if (ctx_.showPrintScreen)
         ctx_.showPrintScreen();

@@ -74,6 +74,7 @@ public:
     ImageButton* CloseBitBtn = nullptr;
     ShapeButton* gonnew = nullptr;
     ShapeButton* csvbtn = nullptr;  // "CSV入出力"
+    ShapeButton* chartbtn = nullptr;  // shows the chart window again
     QPushButton* closeShortcut = nullptr;  // the almost invisible "(&C)"
     QLabel* name = nullptr;
     QLabel* kanlbl = nullptr;

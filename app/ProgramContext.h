@@ -10,6 +10,7 @@
 
 #include "app/Clock.h"
 #include "app/OwnerSettings.h"
+#include "engine/Diagnosis.h"
 #include "engine/Messages.h"
 #include "engine/calendar/Tmandata.h"
 
@@ -38,6 +39,9 @@ struct ProgramContext {
 
     // The chart record of the last diagnosis; the print screen only reads it.
     Tmandata chart;
+    // What that diagnosis reported besides the record (luck pillars, the
+    // settled time); `completed` is false while the record is not a whole chart.
+    DiagnosisResult diagnosis;
     // The calendar object; shared_ptr so this header needs only its name.
     // (The interpretation tables are the engine's own constants: tinfo10()
     // and its kin, built during the title window.)
@@ -79,6 +83,9 @@ struct ProgramContext {
     // the settings screen's dbbtn shows the two text table screens.
     std::function<void()> showPrintScreen;
     std::function<void()> showTextTableScreens;
+    // After a completed diagnosis, and from the main window's chart button:
+    // the chart window beside the main window.
+    std::function<void()> showChart;
 };
 
 }  // namespace zevavir

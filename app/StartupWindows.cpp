@@ -1,5 +1,6 @@
 #include "app/StartupWindows.h"
 
+#include "app/ChartWindow.h"
 #include "app/InpUnit.h"
 #include "app/Startup.h"
 #include "reports/ReportStartup.h"
@@ -40,6 +41,7 @@ const std::vector<StartupStep>& startupWindows()
         {"DispSub", [](Program& p) { reports::createDispSub(p.context()); }},
         {"print year", [](Program& p) { p.context().printYear = p.context().clock->today().year(); }},
         {"Ttenpufrm", [](Program& p) { reports::createPrintScreen(p.context()); }},
+        {"TChartWindow", [](Program& p) { createChartWindow(p.context()); }},
         {"Tenvfrm", [](Program& p) { create<Tenvfrm>(p, QStringLiteral("Tenvfrm")); }},
         {"BackupWindow", [](Program& p) { create<BackupWindow>(p, QStringLiteral("BackupWindow")); }},
         // Report pages TQRttl01 .. TQRkantei1frm, then the sibling text table

@@ -12,6 +12,7 @@ const std::map<std::string_view, std::string_view>& summaries() {
         {"diagnose", "生年月日から命式を診断して表示します（窓なし）"},
         {"booklet", "鑑定書 24 ページを 1 つの PDF に書き出します"},
         {"sheets", "表紙とお符を 1 つの PDF に書き出します"},
+        {"chart-sheet", "命式表 1 ページを PDF に書き出します"},
         {"backup", "変更のあったテーブルをバックアップします"},
         {"backups", "バックアップの一覧を表示します"},
         {"restore", "バックアップからテーブルを元に戻します"},
@@ -32,7 +33,7 @@ void printUsage(std::FILE* out, std::span<const std::string_view> names) {
                out);
     for (const std::string_view name : names) {
         const auto line = summaries().find(name);
-        std::fprintf(out, "  %-10.*s%.*s\n", int(name.size()), name.data(),
+        std::fprintf(out, "  %-12.*s%.*s\n", int(name.size()), name.data(),
                      line == summaries().end() ? 0 : int(line->second.size()),
                      line == summaries().end() ? "" : line->second.data());
     }

@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "cli/BackupCommands.h"
 #include "cli/ClientCommands.h"
+#include "cli/ChartSheetCommand.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/Usage.h"
@@ -28,6 +29,7 @@ constexpr Subcommand kSubcommands[] = {
     {"backups", zevavir::cli::runBackups},
     {"export", zevavir::cli::runExport},
     {"import", zevavir::cli::runImport},
+    {"chart-sheet", zevavir::cli::runChartSheet},
 };
 
 void printUsage(std::FILE* out) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "reports/ChartSheet.h"
 #include "reports/HyousiUnit.h"
 #include "reports/QRTaicyoUnit2.h"
 #include "reports/QRTaicyoUnit3.h"
@@ -70,6 +71,7 @@ const std::map<QString, Factory>& factories() {
         {QStringLiteral("Tohuda3"), make<Tohuda3>()},
         {QStringLiteral("TQRtaicyofrm4"), make<TQRtaicyofrm4>()},
         {QStringLiteral("TQRkansyuufrm"), make<TQRkansyuufrm>()},
+        {ChartSheet::kClassName, make<ChartSheet>()},
     };
     return all;
 }

@@ -16,9 +16,11 @@
 #include "app/ProgramContext.h"
 #include "reports/Booklet.h"
 #include "reports/BookletFill.h"
+#include "reports/ChartSheet.h"
 #include "reports/PageOutput.h"
 #include "reports/PictureLoader.h"
 #include "reports/ReportPages.h"
+#include "screens/SettingsFile.h"
 #include "store/StoreError.h"
 #include "widgets/ActionGuard.h"
 #include "widgets/dxfColorButton.h"
@@ -121,6 +123,13 @@ Ttenpufrm::Ttenpufrm(ProgramContext& context, TDispSub& dispSub, ReportPages& pa
         note->adjustSize();
     }
 
+    // The chart sheet, in the free space under the talisman button.
+    chartbtn = button(this, QStringLiteral("命式表の印刷"), {308, 232, 160, 33}, 15);
+    chartInRun = new QCheckBox(QStringLiteral("一括印刷の後に命式表も印刷する"), this);
+    chartInRun->setGeometry(308, 272, 270, 22);
+    chartInRun->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    chartInRun->setChecked(readChartSheetInFullRun(settingsFilePath()));
+
     StaticText1 = new QLabel(QStringLiteral("印刷状況がここに表示されます。"), this);
     StaticText1->setGeometry(0, 369, 592, 20);
     QFont statusFont(QStringLiteral("IPAPGothic"));
@@ -142,6 +151,11 @@ Ttenpufrm::Ttenpufrm(ProgramContext& context, TDispSub& dispSub, ReportPages& pa
     ActionGuard::guard(BitBtn2, [this] { BitBtn2Click(); });
     ActionGuard::guard(BitBtn4, [this] { BitBtn4Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, &QWidget::hide);
+    ActionGuard::guard(chartbtn, [this] { chartbtnClick(); });
+    connect(chartInRun, &QCheckBox::toggled, this, [this](bool on) {
+        if (const auto error = writeChartSheetInFullRun(settingsFilePath(), on); error && context_.messages)
+            context_.messages->show(error->toStdString());
+    });
 }
 
 Ttenpufrm::~Ttenpufrm() = default;
@@ -299,6 +313,13 @@ void Ttenpufrm::dxfColorButton1Click() {
             return;
         }
     }
+    if (chartInRun->isChecked()) {
+        setStatus(QStringLiteral("命式表を印刷"));
+        if (!printChartSheet(run)) {
+            finishRun(run, false);
+            return;
+        }
+    }
     finishRun(run, true, QStringLiteral("印刷完了しました。"));
 }
 
@@ -355,6 +376,27 @@ void Ttenpufrm::BitBtn4Click() {
     QPrintDialog dialog(&printer_, this);
     dialog.setWindowTitle(QStringLiteral("プリンタ設定"));
     dialog.exec();
+}
+
+void Ttenpufrm::chartbtnClick() {
+    BusyCursor busy;
+    Run run(*this, QString::fromStdString(context_.chart.simei) + QStringLiteral("_命式表"));
+    setStatus(QStringLiteral("命式表を印刷"));
+    finishRun(run, printChartSheet(run), QStringLiteral("命式表を印刷しました。"));
+}
+
+bool Ttenpufrm::printChartSheet(Run& run) {
+    const QString name = QStringLiteral("zevavir-chart-%1").arg(ChartSheet::kClassName);
+    try {
+        run.output().print(prepareChartSheet(pages_, context_), name);
+        emit pagePrinted(name);
+        return true;
+    } catch (const NoChartError&) {
+        if (context_.messages) context_.messages->show(NoChartError::message().toStdString());
+    } catch (const OutputError& e) {
+        if (context_.messages) context_.messages->show(e.message().toStdString());
+    }
+    return false;
 }
 
 }  // namespace zevavir

@@ -56,6 +56,8 @@ public:
     QPushButton* BitBtn4;  // printer setup
     QCheckBox* prev1;
     QLabel* StaticText1;
+    QPushButton* chartbtn;  // the chart sheet (命式表)
+    QCheckBox* chartInRun;  // the chart sheet after a full run; kept in the settings file
 
 signals:
     void statusChanged(const QString& text);
@@ -75,6 +77,8 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn4Click();
+    void chartbtnClick();
+    bool printChartSheet(Run& run);
 
     void setStatus(const QString& text);
     std::unique_ptr<reports::PageOutput> defaultOutput(const QString& runName);

@@ -43,4 +43,19 @@ std::optional<QString> writeSettings(const QString& path, const OwnerSettings& s
     return ini.save();
 }
 
+bool readChartSheetInFullRun(const QString& path)
+{
+    IniFile ini(path);
+    return ini.load() && ini.value(QStringLiteral("print"), QStringLiteral("chartsheet")) == QLatin1String("1");
+}
+
+std::optional<QString> writeChartSheetInFullRun(const QString& path, bool on)
+{
+    IniFile ini(path);
+    if (!ini.load())
+        return QStringLiteral("設定ファイル %1 を読み込めません。").arg(QDir::toNativeSeparators(path));
+    ini.setValue(QStringLiteral("print"), QStringLiteral("chartsheet"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    return ini.save();
+}
+
 }  // namespace zevavir

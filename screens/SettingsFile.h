@@ -17,4 +17,9 @@ OwnerSettings readSettings(const QString& path);
 // of the file. Answers the Japanese message of a failure, nothing on success.
 std::optional<QString> writeSettings(const QString& path, const OwnerSettings& settings);
 
+// Section `print`, key `chartsheet`: "1" appends the chart sheet to the print
+// screen's full run. Missing or anything else reads as off.
+bool readChartSheetInFullRun(const QString& path);
+std::optional<QString> writeChartSheetInFullRun(const QString& path, bool on);
+
 }  // namespace zevavir

@@ -88,7 +88,7 @@ man=$root/usr/share/man/man1/zevavir.1.gz
 subcommands=$(QT_QPA_PLATFORM=offscreen "$exe" --help | sed -n '/^サブコマンド:/,/^[^ ]/p' | awk '/^  [a-z]/{print $1}')
 [ -n "$subcommands" ] || fail "zevavir --help lists no subcommands"
 for s in $subcommands; do
-  zcat "$man" | grep -qE "^\.SS \"zevavir $s( |\")" || fail "manual page has no section for $s"
+  zcat "$man" | sed 's/\\-/-/g' | grep -E "^\.SS \"zevavir $s( |\")" >/dev/null || fail "manual page has no section for $s"
 done
 zcat "$man" | grep -qE '^\.SS "zevavir \[' || fail "manual page has no section on starting the windows"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>&1 >/dev/null || true)

@@ -1,0 +1,135 @@
+#include "cli/ChartSheetCommand.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/ProgramContext.h"
+#include "cli/MansionSource.h"
+#include "cli/ProgramFolder.h"
+#include "engine/Diagnosis.h"
+#include "engine/calendar/HourPillar.h"
+#include "engine/calendar/manrekiu.h"
+#include "reports/ChartSheet.h"
+#include "reports/PageOutput.h"
+#include "reports/ReportPages.h"
+#include "screens/SettingsFile.h"
+
+namespace zevavir::cli {
+namespace {
+
+const char* const kUsage =
+    "使い方: zevavir chart-sheet --birth 生年月日 --sex 性別 [--time 時刻] [--name 氏名]\n"
+    "        [--today YYYY/MM/DD] [--print-year YYYY] [--home フォルダ] -o 出力.pdf\n"
+    "  命式表 1 ページを PDF に書き出します。\n"
+    "  --time        時刻: 23:00-01:00, 01:00-03:00, ... 21:00-23:00, 不明の場合（省略時は不明）\n"
+    "  --today       年齢と現在の大運を決める日（省略時は今日）\n"
+    "  --print-year  流年の最初の年（省略時は今日の年）\n";
+
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "%s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    return 1;
+}
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDate d) : date_(d) {}
+    QDate today() const override { return date_; }
+
+private:
+    QDate date_;
+};
+
+}  // namespace
+
+int runChartSheet(int argc, char** argv) {
+    static const std::set<std::string> valued = {"--birth", "--sex",        "--time", "--name",
+                                                 "--today", "--print-year", "--home", "-o"};
+    std::map<std::string, std::string> opts;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        std::string value;
+        bool hasValue = false;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasValue = true;
+        }
+        if (!valued.count(arg)) return usageError("不明なオプションです: " + std::string(argv[i]));
+        if (!hasValue) {
+            if (i + 1 >= argc) return usageError(arg + " の値がありません");
+            value = argv[++i];
+        }
+        opts[arg] = value;
+    }
+    if (!opts.count("--birth") || !opts.count("--sex")) return usageError("--birth と --sex を指定して下さい");
+    if (!opts.count("-o") || opts["-o"].empty()) return usageError("-o で出力する PDF ファイルを指定して下さい");
+    if (!opts["--time"].empty() && timeItemIndex(opts["--time"]) < 0)
+        return usageError("--time は時刻の一覧の項目で指定して下さい: " + opts["--time"]);
+
+    QDate today = QDate::currentDate();
+    if (opts.count("--today")) {
+        today = QDate::fromString(QString::fromStdString(opts["--today"]), QStringLiteral("yyyy/M/d"));
+        if (!today.isValid()) return usageError("--today は YYYY/MM/DD で指定して下さい: " + opts["--today"]);
+    }
+    int printYear = today.year();
+    if (opts.count("--print-year")) {
+        bool ok = false;
+        printYear = QString::fromStdString(opts["--print-year"]).toInt(&ok);
+        if (!ok || printYear < 1) return usageError("--print-year は西暦の年で指定して下さい: " + opts["--print-year"]);
+    }
+
+    // Pages only: Qt's offscreen platform unless the caller chose one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    const ProgramFolders folders = commandFolders(opts["--home"]);
+    ProgramContext context;
+    context.programFolder = folders.program;
+    context.userDataFolder = folders.userData;
+    FixedClock clock(today);
+    context.clock = &clock;
+    context.printYear = printYear;
+    context.settings = readSettings(settingsFilePath());
+
+    DiagnosisInput input;
+    input.birth = opts["--birth"];
+    input.sex = opts["--sex"];
+    input.name = opts["--name"];
+    input.time = opts["--time"];
+    input.today = {today.year(), today.month(), today.day()};
+    Treki reki(folders.program.toStdString());
+    auto mansions = openMansionSource(folders);
+    RecordingMessages messages;
+    context.diagnosis = diagnose(input, context.chart, reki, mansions.get(), messages);
+    for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
+    if (!context.diagnosis.completed) return fail(QStringLiteral("診断できませんでした。命式表は作られていません。"));
+
+    reports::ReportPages pages;
+    const QString path = QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath();
+    try {
+        reports::PdfRunOutput output(path, QString::fromStdString(context.chart.simei) + QStringLiteral(" 命式表"));
+        output.print(reports::prepareChartSheet(pages, context), reports::ChartSheet::kClassName);
+        output.finish();
+    } catch (const reports::OutputError& e) {
+        return fail(e.message());
+    }
+    return 0;
+}
+
+}  // namespace zevavir::cli
