@@ -4,22 +4,12 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/calendar/Era.h"
 #include "engine/calendar/TextCut.h"
 
 namespace zevavir {
 
 namespace {
-
-const char* eraName(char letter) {
-    switch (letter) {
-    case 'M': return "明治";
-    case 'T': return "大正";
-    case 'S': return "昭和";
-    case 'H': return "平成";
-    case 'R': return "令和";  // eras since 2019-05-01
-    default: return nullptr;
-    }
-}
 
 std::string cat(std::initializer_list<std::string_view> parts) {
     std::string s;
@@ -114,8 +104,8 @@ int Treki::readetofile(int year, Messages& messages) {
 
 int Treki::parseyearline(int slotNo, Messages& messages) {
     const std::string_view line = yearbuf_;
-    const char* era = line.empty() ? nullptr : eraName(line[0]);
-    if (!era) {
+    const std::string era = line.empty() ? std::string() : eraNameOfLetter(line[0]);
+    if (era.empty()) {
         const std::string_view letter = line.empty() ? std::string_view() : firstChars(line, 1);
         rekimsg(cat({"年データ異常 年号 err： ", letter}), messages);
         return -1;
