@@ -46,7 +46,7 @@ const QString kCaptionStyle = QStringLiteral("color: #ffff66; font-size: 13px; f
 const QString kEditStyle = QStringLiteral("background: white; color: black; font-size: 14px;");
 
 // What the diagnosis reports, applied to this window and the current row at
-// the step where it happens.
+// the phase where it happens.
 class WindowEffects : public DiagnosisObserver {
 public:
     WindowEffects(Form1& w, store::Table& t) : w_(w), t_(t) {}
@@ -373,7 +373,8 @@ void Form1::okbtnClick()
     // A birth date or time just typed and refused does not go into a chart.
     if ((birthBinding_ && !birthBinding_->settle()) || (timeBinding_ && !timeBinding_->settle()))
         return;
-    // Step 1: the current row into edit state (an empty register gets a new row).
+    // Before the diagnosis: the current row into edit state (an empty register
+    // gets a new row).
     if (!guarded([](store::Table& t) {
             if (t.state() == store::State::Browse)
                 t.edit();
@@ -413,14 +414,14 @@ void Form1::okbtnClick()
     if (!result.completed)
         return;
 
-    // Step 17's save.
+    // The person words are in the row: save it.
     if (!guarded([](store::Table& t) { t.post(); }))
         return;
 
     // The whole chart beside the register, under the print screen.
     if (ctx_.showChart)
         ctx_.showChart();
-    // Step 18: the print screen, modeless.
+    // After a completed diagnosis: the print screen, modeless.
     if (ctx_.showPrintScreen)
         ctx_.showPrintScreen();
 }

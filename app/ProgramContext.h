@@ -79,7 +79,7 @@ struct ProgramContext {
     QWidget* window(const QString& className) const { return windows.value(className); }
 
     // Seams filled by the creation steps of windows that other parts build:
-    // step 18 of the diagnosis shows the print screen (modeless, no waiting);
+    // a completed diagnosis shows the print screen (modeless, no waiting);
     // the settings screen's dbbtn shows the two text table screens.
     std::function<void()> showPrintScreen;
     std::function<void()> showTextTableScreens;

@@ -12,7 +12,7 @@ namespace reports {
 // DispSub, the text lookup module.
 void createDispSub(ProgramContext& context);
 // The print screen, hidden; its print year is context.printYear as it stands
-// now. Fills context.showPrintScreen (step 18 of the diagnosis).
+// now. Fills context.showPrintScreen (called after a completed diagnosis).
 void createPrintScreen(ProgramContext& context);
 // The page templates from `first` to `last` in start-up order (class names).
 void createReportPages(const QString& first, const QString& last);

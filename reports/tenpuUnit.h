@@ -31,7 +31,7 @@ public:
               QWidget* parent = nullptr);
     ~Ttenpufrm() override;
 
-    // Step 18 of a diagnosis: show the screen (modeless) and bring it forward.
+    // After a completed diagnosis: show the screen (modeless) and bring it forward.
     void showAfterDiagnosis();
 
     int printYear() const { return printYear_; }

@@ -1,6 +1,8 @@
 // Whole diagnoses, as the diagnose button runs them, one thread.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,8 @@ void BM_DiagnoseFixed(benchmark::State& state) {
 }
 BENCHMARK(BM_DiagnoseFixed);
 
-// Birth year 3000 of the test calendar: every diagnosis reads and parses
-// the three files 2999..3001.
+// Birth year 3000 of the test calendar: the three years 2999..3001 are read
+// once and kept; every diagnosis asks whether their files have changed.
 void BM_DiagnoseCalendar(benchmark::State& state) {
     Treki reki(std::string(ZV_ENGINE_FIXTURES) + "/valid");
     runDiagnoses(state, inputs(3000, 240), reki);
@@ -104,6 +106,33 @@ void BM_LuckYearsVoidCalendar(benchmark::State& state) {
     runLuck(state, inputs(3000, 240), reki, false);
 }
 BENCHMARK(BM_LuckYearsVoidCalendar);
+
+// Every shipped year (1921..2101) read into one reader: the time of reading
+// them all once, and the heap the kept years hold (glibc's count of bytes in
+// use, before the reader and after the last load).
+void BM_KeepEveryShippedYear(benchmark::State& state) {
+    std::size_t years = 0, bytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        auto reki = std::make_unique<Treki>(ZV_ETO_DATA);
+        NoMessages messages;
+        for (int year = 1922; year <= 2100; ++year) {
+            if (reki->loadreki(year, messages) != 0) {
+                state.SkipWithError("a shipped year did not load");
+                return;
+            }
+        }
+        years = reki->keptYears();
+        bytes = mallinfo2().uordblks - before;
+        state.PauseTiming();  // taking the folder's watch down is not reading
+        reki.reset();
+        state.ResumeTiming();
+    }
+    state.counters["years"] = static_cast<double>(years);
+    state.counters["kept_bytes"] = static_cast<double>(bytes);
+    state.counters["bytes_per_year"] = years ? static_cast<double>(bytes) / years : 0;
+}
+BENCHMARK(BM_KeepEveryShippedYear)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zevavir

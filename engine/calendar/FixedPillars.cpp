@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "engine/calendar/DayNumber.h"
+
 namespace zevavir {
 
 namespace {
-
-int positiveMod(int a, int n) { return ((a % n) + n) % n; }
 
 // Start day of the solar month beginning in each calendar month, by year
 // class; January's month is 丑, February's 寅, ..., December's 子.
@@ -70,17 +70,17 @@ int monthIndex(int month) { return month >= 1 && month <= 12 ? month - 1 : 0; }
 }  // namespace
 
 YearMonthCodes yearmonthbranch(int mmdd, int year) {
-    const auto& starts = T1[positiveMod(year, 12)];
+    const auto& starts = T1[floorMod(year, 12)];
     int monthBranch = 1;  // before the 丑 start in January: 子
     for (int m = 1; m <= 12; ++m)
         if (m * 100 + starts[m - 1] <= mmdd) monthBranch = m % 12 + 1;
     const bool beforeSpring = mmdd < 200 + starts[1];
     const int y = beforeSpring ? year - 1 : year;
-    return {positiveMod(y - 4, 12) + 1, monthBranch};
+    return {yearPillar(y).branch, monthBranch};
 }
 
 bool beforerissyun(int year, int mmdd) {
-    switch (positiveMod(year, 12)) {
+    switch (floorMod(year, 12)) {
     case 1: case 2: case 5: case 9: case 10: return mmdd < 204;
     default: return mmdd < 205;
     }
@@ -88,15 +88,15 @@ bool beforerissyun(int year, int mmdd) {
 
 bool beforeterm(int year, int mmdd) {
     const int month = mmdd / 100, day = mmdd % 100;
-    return day < T2[positiveMod(year, 12)][monthIndex(month)];
+    return day < T2[floorMod(year, 12)][monthIndex(month)];
 }
 
 YearMonthCodes yearmonthstem(int mmdd, int year) {
     const int y = beforerissyun(year, mmdd) ? year - 1 : year;
-    const int yearStem = positiveMod(y - 4, 10) + 1;
+    const int yearStem = yearPillar(y).stem;
     static constexpr int base[5] = {8, 10, 2, 4, 6};
     const int month = mmdd / 100;
-    int s = positiveMod(month - 1 + base[positiveMod(year - 1312, 5)], 10);
+    int s = floorMod(month - 1 + base[floorMod(year - 1312, 5)], 10);
     if (s == 0) s = 10;
     if (beforeterm(year, mmdd)) {
         --s;
@@ -106,18 +106,18 @@ YearMonthCodes yearmonthstem(int mmdd, int year) {
 }
 
 int daystem(int year, int month, int day) {
-    const int d = D[positiveMod(year, 40)][monthIndex(month)] - '0';
-    const int s = positiveMod(d + day, 10);
+    const int d = D[floorMod(year, 40)][monthIndex(month)] - '0';
+    const int s = floorMod(d + day, 10);
     return s == 0 ? 10 : s;
 }
 
 int daybranch(int year, int month, int day) {
-    const int d = hexDigit(B[positiveMod(year, 16)][monthIndex(month)]);
-    const int b = positiveMod(d + day, 12);
+    const int d = hexDigit(B[floorMod(year, 16)][monthIndex(month)]);
+    const int b = floorMod(d + day, 12);
     return b == 0 ? 12 : b;
 }
 
-int fixedtermday(int year, int month) { return T1[positiveMod(year, 12)][monthIndex(month)]; }
+int fixedtermday(int year, int month) { return T1[floorMod(year, 12)][monthIndex(month)]; }
 
 void fixeddatepillars(Tmandata& chart) {
     const auto branches = yearmonthbranch(chart.mmdd, chart.year);

@@ -41,10 +41,10 @@ TermSpan rekitermspan(const Treki& reki, int year, int month, int day, int timen
     // hour TB (a branch) is index TB - 1, as a birth's timeno is.
     auto termAt = [&](int slot, int m) {
         const RekiMonth& r = reki.slot(slot).months.at(m);
-        return daynumber(year + slot - 2, m, r.termday) * kDoubleHoursPerDay + (r.termbranch - 1);
+        return daysFromCivil(year + slot - 2, m, r.termday) * kDoubleHoursPerDay + (r.termbranch - 1);
     };
     const int64_t birth =
-        daynumber(year, month, day) * kDoubleHoursPerDay + std::clamp(timeno, 0, 11);
+        daysFromCivil(year, month, day) * kDoubleHoursPerDay + std::clamp(timeno, 0, 11);
     const int64_t here = termAt(2, month);
     // The month pillar's test: on the term day a birth up to and including
     // the term's double hour lies before it; on other days the day decides.
@@ -53,8 +53,8 @@ TermSpan rekitermspan(const Treki& reki, int year, int month, int day, int timen
 }
 
 TermSpan fixedtermspan(int year, int month, int day) {
-    auto termAt = [](int y, int m) { return daynumber(y, m, fixedtermday(y, m)) * kDoubleHoursPerDay; };
-    const int64_t birth = daynumber(year, month, day) * kDoubleHoursPerDay;
+    auto termAt = [](int y, int m) { return daysFromCivil(y, m, fixedtermday(y, m)) * kDoubleHoursPerDay; };
+    const int64_t birth = daysFromCivil(year, month, day) * kDoubleHoursPerDay;
     const int64_t here = termAt(year, month);
     if (birth >= here) return {here, birth, month == 12 ? termAt(year + 1, 1) : termAt(year, month + 1)};
     return {month == 1 ? termAt(year - 1, 12) : termAt(year, month - 1), birth, here};

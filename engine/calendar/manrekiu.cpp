@@ -1,25 +1,17 @@
 #include "engine/calendar/manrekiu.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
+#include "engine/calendar/Era.h"
 #include "engine/calendar/TextCut.h"
 
 namespace zevavir {
 
 namespace {
-
-const char* eraName(char letter) {
-    switch (letter) {
-    case 'M': return "明治";
-    case 'T': return "大正";
-    case 'S': return "昭和";
-    case 'H': return "平成";
-    case 'R': return "令和";  // eras since 2019-05-01
-    default: return nullptr;
-    }
-}
 
 std::string cat(std::initializer_list<std::string_view> parts) {
     std::string s;
@@ -29,7 +21,10 @@ std::string cat(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-Treki::Treki(std::string programFolder) : folder_(std::move(programFolder)) {}
+Treki::Treki(std::string programFolder)
+    : folder_(std::move(programFolder)), folderFiles_(folder_) {
+    for (std::size_t n = 0; n < slots_.size(); ++n) shown_[n] = &slots_[n];
+}
 
 std::string Treki::filepath(int year) const {
     std::string path = folder_;
@@ -40,18 +35,87 @@ std::string Treki::filepath(int year) const {
 }
 
 int Treki::loadreki(int year, Messages& messages) {
+    noteFolderChanges();
     const int first = year > 1921 ? 1 : 2;
     for (int slot = first; slot <= 3; ++slot)
-        if (loadslot(slot, year - 2 + slot, messages) != 0) return -1;
+        if (loadslotNoted(slot, year - 2 + slot, messages) != 0) return -1;
     return 0;
 }
 
 int Treki::loadslot(int slot, int year, Messages& messages) {
+    noteFolderChanges();
+    return loadslotNoted(slot, year, messages);
+}
+
+void Treki::noteFolderChanges() {
+    if (!folderFiles_.changedSinceAsked()) return;
+    for (auto& [year, kept] : kept_) kept.trusted = false;
+}
+
+int Treki::loadslotNoted(int slot, int year, Messages& messages) {
+    if (const KeptYear* kept = stillKept(year)) {
+        shown_.at(slot) = &kept->slot;
+        return 0;
+    }
     if (readetofile(year, messages) != 0) return -1;
     if (parseyearline(slot, messages) != 0) return -1;
     if (parsemonthlines(slot, messages) != 0) return -1;
     if (parsedaylines(slot, messages) != 0) return -1;
+    keep(year, slot);
     return 0;
+}
+
+RekiSlot& Treki::ownSlot(int n) {
+    RekiSlot& own = slots_.at(n);
+    if (shown_[n] != &own) {
+        own = *shown_[n];
+        shown_[n] = &own;
+    }
+    return own;
+}
+
+namespace {
+
+// The name filepath() gives the year's file in the folder.
+struct EtoName {
+    explicit EtoName(int year) {
+        char* end = std::to_chars(text, text + sizeof text - 5, year).ptr;
+        std::memcpy(end, ".eto", 5);
+    }
+    char text[16];
+};
+
+}  // namespace
+
+const Treki::KeptYear* Treki::stillKept(int year) {
+    const auto kept = kept_.find(year);
+    if (kept == kept_.end()) return nullptr;
+    if (kept->second.trusted) return &kept->second;
+    const EtoName name(year);
+    const std::optional<FileIdentity> now = folderFiles_.identityOf(name.text);
+    if (now && *now == kept->second.identity) {
+        kept->second.trusted = folderFiles_.watches(name.text);
+        return &kept->second;
+    }
+    forget(kept);  // changed, replaced or gone: read as new
+    return nullptr;
+}
+
+void Treki::forget(std::unordered_map<int, KeptYear>::iterator year) {
+    for (std::size_t n = 0; n < slots_.size(); ++n)
+        if (shown_[n] == &year->second.slot) ownSlot(static_cast<int>(n));
+    kept_.erase(year);
+}
+
+void Treki::keep(int year, int slot) {
+    if (!readIdentity_) return;
+    // Past the bound, start again rather than grow: only a folder of more
+    // years than are shipped ever gets here.
+    if (kept_.size() >= kKeptYearsMax)
+        while (!kept_.empty()) forget(kept_.begin());
+    if (const auto old = kept_.find(year); old != kept_.end()) forget(old);
+    const bool trusted = folderFiles_.watches(EtoName(year).text);
+    kept_.emplace(year, KeptYear{*readIdentity_, *shown_.at(slot), trusted});
 }
 
 int Treki::readetofile(int year, Messages& messages) {
@@ -61,12 +125,15 @@ int Treki::readetofile(int year, Messages& messages) {
     for (auto& b : monthbuf_) b.clear();
     for (auto& b : daybuf_) b.clear();
 
+    readIdentity_.reset();
     const std::string path = filepath(year);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         rekimsg(cat({"万暦データファイル：", path, "not found ?"}), messages);
         return -1;
     }
+    // Taken from the open file, so that it belongs to what is read.
+    readIdentity_ = settledIdentityOf(file);
     content_.clear();
     char chunk[4096];
     bool readError = false;
@@ -114,8 +181,8 @@ int Treki::readetofile(int year, Messages& messages) {
 
 int Treki::parseyearline(int slotNo, Messages& messages) {
     const std::string_view line = yearbuf_;
-    const char* era = line.empty() ? nullptr : eraName(line[0]);
-    if (!era) {
+    const std::string era = line.empty() ? std::string() : eraNameOfLetter(line[0]);
+    if (era.empty()) {
         const std::string_view letter = line.empty() ? std::string_view() : firstChars(line, 1);
         rekimsg(cat({"年データ異常 年号 err： ", letter}), messages);
         return -1;
@@ -155,7 +222,7 @@ int Treki::parseyearline(int slotNo, Messages& messages) {
         rekimsg(cat({"年データ異常 数値 err： ", yeartext}), messages);
         return -1;
     }
-    RekiSlot& s = slots_.at(slotNo);
+    RekiSlot& s = ownSlot(slotNo);
     s.eraname = era;
     s.erayear = erayear;
     s.yearstem = stem;
@@ -208,7 +275,7 @@ int Treki::parsemonthline(int slotNo, int month, Messages& messages) {
     if (checksi(m.termbranch) != 0) return fail("月データ異常 月始め１２支 err： ", hourtext);
     if (!toInt(daytext, m.termday)) return fail("月データ異常 数値 err： ", daytext);
     if (!toInt(lengthtext, m.days)) return fail("月データ異常 数値 err： ", lengthtext);
-    slots_.at(slotNo).months[month] = m;
+    ownSlot(slotNo).months[month] = m;
     return 0;
 }
 
@@ -251,7 +318,7 @@ int Treki::parsedayline(int slotNo, int month, Messages& messages) {
     for (auto [text, field] : {std::pair{lmtext, &d.lunarmonth}, std::pair{ldtext, &d.lunarday},
                                std::pair{lltext, &d.lunarlength}, std::pair{nltext, &d.nextlength}})
         if (!toInt(text, *field)) return fail(cat({line, "日データ異常 数値 err： ", text}));
-    slots_.at(slotNo).days[month] = d;
+    ownSlot(slotNo).days[month] = d;
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/calendar/DayNumber.h"
 #include "engine/calendar/Relations.h"
 
 namespace zevavir {
@@ -22,8 +23,8 @@ RhythmSeries rhythmseries(int printYear, int kind, int dayStem, int nensa) {
     if (kind < 1 || kind > 5) throw std::out_of_range("運のリズムの種類 " + std::to_string(kind) + " はありません");
     if (dayStem < 1 || dayStem > 10)
         throw std::out_of_range("運のリズムに日干 " + std::to_string(dayStem) + " は使えません");
-    // A year ending in 4 is a 甲 year; the stem changes at the calendar new year.
-    const int s0 = ((printYear % 10 + 10) % 10 + 6) % 10 + 1;
+    // The stem changes at the calendar new year here, not at the spring start.
+    const int s0 = yearPillar(printYear).stem;
     RhythmSeries series;
     for (int i = 0; i < kRhythmYears; ++i) {
         int s = (s0 + i) % 10;

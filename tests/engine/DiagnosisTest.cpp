@@ -8,6 +8,10 @@
 #include "engine/calendar/manrekiu.h"
 
 namespace zevavir {
+
+// Failures name the phase instead of printing its number.
+void PrintTo(DiagnosisPhase phase, std::ostream* os) { *os << phaseName(phase); }
+
 namespace {
 
 // Keeps every effect as one line, in the order reported.
@@ -70,6 +74,7 @@ TEST_F(DiagnosisTest, GivenTimeFixedPathReportsEveryEffectInOrder) {
     FixedMansion mansion(7);
     const auto r = diagnose(input("1909/7/7", "11:00-13:00"), chart, reki, &mansion, shown, &log);
     ASSERT_TRUE(r.completed);
+    EXPECT_FALSE(r.stoppedIn.has_value());
     std::vector<std::string> expected = {
         "time 6", "birth 1909/7/7", "name 山田 花子 1909/7/7  満115才",
         "pillars 戊戊辛己 午辰午酉 (丁)", "runa 7"};
@@ -141,6 +146,7 @@ TEST_F(DiagnosisTest, EmptySexStopsBeforeAnything) {
     EXPECT_FALSE(r.completed);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].text, "性別が設定されていません。");
+    EXPECT_EQ(r.stoppedIn, DiagnosisPhase::Sex);
     EXPECT_FALSE(r.messages[0].caption.has_value());
     EXPECT_EQ(shown.shown, r.messages);  // the caller's sink saw it too
     EXPECT_TRUE(log.events.empty());
@@ -161,17 +167,21 @@ TEST_F(DiagnosisTest, AnyOtherSexIsFemaleWithTheSameResults) {
 
 TEST_F(DiagnosisTest, BadBirthStopsWhereItIsParsed) {
     chart.simei = "前の人";
-    // Unknown time: stops in step 3, before the chart is cleared.
+    // Unknown time: stops while settling the double hour, before the chart
+    // is emptied.
     auto r = diagnose(input("1959/13/7", ""), chart, reki, nullptr, shown, &log);
     EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.stoppedIn, DiagnosisPhase::DoubleHour);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].caption, "月のデータ異常");
     EXPECT_TRUE(log.events.empty());
     EXPECT_FALSE(r.timeAssumed);
     EXPECT_EQ(chart.simei, "前の人");
-    // Given time: the time is selected and the chart reset before step 6 stops.
+    // Given time: the time is selected and the chart emptied before reading
+    // the birth date stops.
     r = diagnose(input("59/5/7", "11:00-13:00"), chart, reki, nullptr, shown, &log);
     EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.stoppedIn, DiagnosisPhase::BirthDate);
     EXPECT_EQ(r.messages.at(0).text, "生年月日データ異常 : 59/5/5/7\n生年月日を 1959/5/7 の形式で入力して下さい");
     EXPECT_EQ(log.events, std::vector<std::string>{"time 6"});
     EXPECT_EQ(chart.simei, "山田 花子");
@@ -187,6 +197,7 @@ TEST_F(DiagnosisTest, BirthYear1922NeedsTheCalendarFiles) {
 
     r = diagnose(input("1922/1/1", "11:00-13:00"), chart, none, nullptr, shown, &log);
     EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.stoppedIn, DiagnosisPhase::Pillars);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].text, "万暦データファイル：" + none.filepath(1921) + "not found ?");
     // Name, sex, birth data and timeno only.
@@ -249,6 +260,7 @@ TEST_F(DiagnosisTest, RangeErrorEndsTheRunWithAMessage) {
     FixedMansion broken(-1);
     const auto r = diagnose(input("1909/7/7", "11:00-13:00"), chart, reki, &broken, shown, &log);
     EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.stoppedIn, DiagnosisPhase::Mansion);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].caption, "範囲エラー");
     EXPECT_NE(r.messages[0].text.find("宿の表に値がありません"), std::string::npos);

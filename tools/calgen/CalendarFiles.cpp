@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "CivilDate.h"
 #include "Mansions.h"
-#include "Sexagenary.h"
+#include "engine/calendar/DayNumber.h"
 #include "engine/calendar/Era.h"
 
 namespace zevavir::calgen {

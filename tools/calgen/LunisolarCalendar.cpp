@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "CivilDate.h"
+#include "engine/calendar/DayNumber.h"
 
 namespace zevavir::calgen {
 namespace {

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "ApparentLongitude.h"
-#include "CivilDate.h"
+#include "engine/calendar/DayNumber.h"
 #include "DeltaT.h"
 
 namespace zevavir::calgen {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
+// Julian date of 00:00 of day number 0 (1970-01-01).
+constexpr double kJulianDateOfDay0 = 2440587.5;
 constexpr double kJstOffsetDays = 9.0 / 24.0;
 constexpr double kMeanSolarRate = 360.0 / 365.2422;      // degrees per day
 constexpr double kMeanElongationRate = 360.0 / 29.530589;  // degrees per day

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "CalendarFiles.h"
-#include "CivilDate.h"
 #include "SkyEvents.h"
+#include "engine/calendar/DayNumber.h"
 
 namespace fs = std::filesystem;
+using namespace zevavir;
 using namespace zevavir::calgen;
 
 namespace {

@@ -11,10 +11,11 @@
 
 #include "ApparentLongitude.h"
 #include "CalendarFiles.h"
-#include "CivilDate.h"
 #include "ErfaReference.h"
 #include "SkyEvents.h"
+#include "engine/calendar/DayNumber.h"
 
+using namespace zevavir;
 using namespace zevavir::calgen;
 using namespace zevavir::calgen::test;
 
