@@ -317,6 +317,8 @@ bool Form1::guarded(F&& action)
 
 void Form1::okbtnClick()
 {
+    // Until this run completes, the chart is not one to print from.
+    ctx_.chartComplete = false;
     // Step 1: the current row into edit state (an empty register gets a new row).
     if (!guarded([](store::Table& t) {
             if (t.state() == store::State::Browse)
@@ -357,6 +359,7 @@ void Form1::okbtnClick()
     // Step 17's save.
     if (!guarded([](store::Table& t) { t.post(); }))
         return;
+    ctx_.chartComplete = true;
 
     // Step 18: the print screen, modeless.
     if (ctx_.showPrintScreen)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 
+#include "app/JapaneseTranslations.h"
 #include "app/MainUnit1.h"
 #include "app/StartupWindows.h"
 #include "app/Title1.h"
@@ -180,6 +181,7 @@ int runApplication(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10));
+    installJapaneseTranslations(app);
 
     const QString folder = programFolderFrom(QApplication::arguments());
     if (!QFileInfo(folder).isDir()) {

@@ -114,7 +114,13 @@ int runDiagnose(int argc, char** argv) {
 
     const std::string home = opts.count("--home") ? opts["--home"] : executableFolder();
     Treki reki(home);
-    auto mansions = openMansionSource(home);
+    QString mansionProblem;
+    auto mansions = openMansionSource(home, mansionProblem);
+    if (!mansions) {
+        // As in the window: a mansion table that cannot be opened stops the diagnosis.
+        std::fprintf(stderr, "%s\n診断を中止しました。\n", qPrintable(mansionProblem));
+        return 1;
+    }
     Tmandata chart;
     RecordingMessages messages;
     const DiagnosisResult result = diagnose(input, chart, reki, mansions.get(), messages);

@@ -1,14 +1,16 @@
 #pragma once
-// Where the diagnose command gets lunar mansions from.
+// Where the command line gets lunar mansions from.
+#include <QString>
 #include <memory>
 #include <string>
 
-#include "engine/MansionLookup.h"
+#include "store/MansionTable.h"
 
 namespace zevavir::cli {
 
-// The mansion table of the program folder, or null when there is none: the
-// diagnosis then reports mansion 0 without a message.
-std::unique_ptr<MansionLookup> openMansionSource(const std::string& programFolder);
+// The mansion table of the program folder (made from its seed on a first
+// run). Null when it cannot be made or opened; `problem` then says why, and
+// the command stops as the window's diagnosis does.
+std::unique_ptr<store::MansionTable> openMansionSource(const std::string& programFolder, QString& problem);
 
 }  // namespace zevavir::cli

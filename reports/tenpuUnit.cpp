@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProgressDialog>
@@ -36,6 +40,11 @@ public:
     }
     bool started() const { return output_ != nullptr; }
     PageOutput* existing() { return output_.get(); }
+
+    // Where the run stopped ("18ページ", "表紙"); empty while it goes on.
+    QString stoppedAt;
+    // The output itself failed (its message has been shown): nothing was kept.
+    bool outputFailed = false;
 
 private:
     Ttenpufrm& screen_;
@@ -128,6 +137,22 @@ Ttenpufrm::Ttenpufrm(ProgramContext& context, TDispSub& dispSub, ReportPages& pa
     StaticText1->setStyleSheet(QStringLiteral("color: yellow;"));
     StaticText1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    clientLabel = new QLabel(this);
+    clientLabel->setObjectName(QStringLiteral("clientLabel"));
+    clientLabel->setGeometry(200, 228, 385, 44);
+    clientLabel->setWordWrap(true);
+    QFont clientFont(QStringLiteral("IPAPGothic"));
+    clientFont.setPixelSize(13);
+    clientLabel->setFont(clientFont);
+    clientLabel->setStyleSheet(QStringLiteral("color: white;"));
+
+    openFolderButton = new QPushButton(QStringLiteral("保存先を開く"), this);
+    openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
+    openFolderButton->setGeometry(236, 321, 116, 33);
+    openFolderButton->setToolTip(QStringLiteral("保存したPDFファイルのあるフォルダを開きます"));
+    openFolderButton->hide();
+    connect(openFolderButton, &QPushButton::clicked, this, &Ttenpufrm::openSavedFolder);
+
     connect(btn01, &QPushButton::clicked, this, &Ttenpufrm::btn01Click);
     connect(btn02, &QPushButton::clicked, this, &Ttenpufrm::btn02Click);
     connect(btn03, &QPushButton::clicked, this, &Ttenpufrm::btn03Click);
@@ -140,11 +165,13 @@ Ttenpufrm::Ttenpufrm(ProgramContext& context, TDispSub& dispSub, ReportPages& pa
     connect(BitBtn2, &QPushButton::clicked, this, &Ttenpufrm::BitBtn2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &Ttenpufrm::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &QWidget::hide);
+    showClient();
 }
 
 Ttenpufrm::~Ttenpufrm() = default;
 
 void Ttenpufrm::showAfterDiagnosis() {
+    showClient();
     if (!isVisible()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
@@ -157,20 +184,77 @@ void Ttenpufrm::showAfterDiagnosis() {
     activateWindow();
 }
 
+void Ttenpufrm::tell(const QString& text) {
+    if (context_.messages) context_.messages->show(text.toStdString());
+}
+
 void Ttenpufrm::setStatus(const QString& text) {
     StaticText1->setText(text);
+    StaticText1->setToolTip(QString());
     StaticText1->repaint();
     emit statusChanged(text);
 }
 
+void Ttenpufrm::setFileStatus(const QString& lead, const QString& file) {
+    const QString shown = QDir::toNativeSeparators(file);
+    savedFile_ = file;
+    // The whole path when it fits, else cut in the middle so that both the
+    // folder's start and the file's name stay readable; the tooltip has it all.
+    const QFontMetrics metrics(StaticText1->font());
+    const int room = StaticText1->width() - metrics.horizontalAdvance(lead) - 6;
+    StaticText1->setText(lead + metrics.elidedText(shown, Qt::ElideMiddle, std::max(room, 40)));
+    StaticText1->setToolTip(shown);
+    StaticText1->repaint();
+    openFolderButton->show();
+    emit statusChanged(lead + shown);
+}
+
+void Ttenpufrm::openSavedFolder() {
+    if (savedFile_.isEmpty()) return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(savedFile_).absolutePath());
+    const bool opened = folderOpener_ ? folderOpener_(folder) : QDesktopServices::openUrl(folder);
+    if (!opened)
+        tell(QStringLiteral("フォルダを開けませんでした。PDFファイルは次の場所にあります：\n%1")
+                        .arg(QDir::toNativeSeparators(savedFile_)));
+}
+
+void Ttenpufrm::showClient() {
+    const Tmandata& chart = context_.chart;
+    if (!context_.chartComplete) {
+        clientLabel->setText(QStringLiteral("診断が完了していません。鑑定のページは、診断が完了してから印刷できます。"));
+        return;
+    }
+    const QString name = QString::fromStdString(chart.simei).trimmed();
+    clientLabel->setText(QStringLiteral("鑑定する方：%1（%2 生まれ）")
+                             .arg(name.isEmpty() ? QStringLiteral("お名前なし") : name + QStringLiteral(" 様"),
+                                  QString::fromStdString(chart.birthtext)));
+}
+
+bool Ttenpufrm::event(QEvent* e) {
+    // The chart may have changed while this window stood in the background.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) showClient();
+    return QWidget::event(e);
+}
+
+bool Ttenpufrm::chartReady() {
+    showClient();
+    if (context_.chartComplete) return true;
+    tell(QStringLiteral("診断が完了していないため印刷できません。"));
+    return false;
+}
+
 std::unique_ptr<PageOutput> Ttenpufrm::defaultOutput(const QString& runName) {
+    if (printerChosen_ && printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        return std::make_unique<PdfRunOutput>(chosenFileForRun(), runName);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer: the run's pages go to one PDF file the status line names.
         const QDate today = context_.clock ? context_.clock->today() : QDate::currentDate();
         return std::make_unique<PdfRunOutput>(documentsPdfPath(runName, today), runName);
     }
-    // A printer object made while there was none is a PDF device; point it at a real printer.
-    if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName().isEmpty()) {
+    // A printer object made while there was none is a PDF device; point it at
+    // a real printer unless printer setup chose one.
+    if (!printerChosen_ &&
+        (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName().isEmpty())) {
         printer_.setOutputFileName(QString());
         printer_.setOutputFormat(QPrinter::NativeFormat);
         printer_.setPrinterName(QPrinterInfo::defaultPrinter().isNull()
@@ -180,28 +264,43 @@ std::unique_ptr<PageOutput> Ttenpufrm::defaultOutput(const QString& runName) {
     return std::make_unique<PrinterOutput>(printer_);
 }
 
+QString Ttenpufrm::chosenFileForRun() {
+    // The first run takes the chosen name; later runs never overwrite it.
+    ++runsToChosenFile_;
+    const QFileInfo chosen(chosenFile_);
+    const QString stem = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
+    const QString suffix = chosen.suffix().isEmpty() ? QStringLiteral("pdf") : chosen.suffix();
+    if (runsToChosenFile_ == 1) return stem + QLatin1Char('.') + suffix;
+    QString path;
+    for (int n = runsToChosenFile_; path.isEmpty() || QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("_%1.").arg(n) + suffix;
+    return path;
+}
+
 bool Ttenpufrm::printPages(Run& run, const std::vector<int>& numbers) {
     for (const int number : numbers) {
+        const QString where = QStringLiteral("%1ページ").arg(number);
         try {
             const ReportPage& page = prepareBookletPage(number, pages_, context_, dispSub_);
             const QString name = jobName(number, bookletPage(number).className);
             run.output().print(page, name);
             emit pagePrinted(name);
         } catch (const PictureError& e) {
-            if (context_.messages) context_.messages->show(e.message().toStdString());
+            tell(e.message());
+            run.stoppedAt = where;
             return false;
         } catch (const OutputError& e) {
-            if (context_.messages) context_.messages->show(e.message().toStdString());
+            tell(e.message());
+            run.stoppedAt = where;
+            run.outputFailed = true;
             return false;
         } catch (const store::StoreError& e) {
-            if (context_.messages) context_.messages->show(e.message().toStdString());
+            tell(e.message());
+            run.stoppedAt = where;
             return false;
         } catch (const std::exception& e) {
-            if (context_.messages)
-                context_.messages->show(QStringLiteral("%1ページを用意できません：%2")
-                                            .arg(number)
-                                            .arg(QString::fromUtf8(e.what()))
-                                            .toStdString());
+            tell(QStringLiteral("%1ページを用意できません：%2").arg(number).arg(QString::fromUtf8(e.what())));
+            run.stoppedAt = where;
             return false;
         }
     }
@@ -210,17 +309,38 @@ bool Ttenpufrm::printPages(Run& run, const std::vector<int>& numbers) {
 
 void Ttenpufrm::finishRun(Run& run, bool completed, const QString& doneStatus) {
     PageOutput* output = run.existing();
+    const bool toFile = output && dynamic_cast<PdfRunOutput*>(output);
+    if (run.outputFailed) {
+        // The output's own message named the file or printer and the cause.
+        savedFile_.clear();
+        openFolderButton->hide();
+        setStatus(toFile ? QStringLiteral("PDFファイルを保存できませんでした。")
+                         : QStringLiteral("%1で印刷できませんでした。").arg(run.stoppedAt));
+        return;
+    }
     if (output) {
         try {
             output->finish();
         } catch (const OutputError& e) {
-            if (context_.messages) context_.messages->show(e.message().toStdString());
+            tell(e.message());
+            savedFile_.clear();
+            openFolderButton->hide();
+            setStatus(QStringLiteral("PDFファイルを保存できませんでした。"));
             return;
         }
     }
-    if (output && !output->fileName().isEmpty()) {
-        setStatus(QStringLiteral("プリンタがないため、PDFファイルに保存しました：%1")
-                      .arg(QDir::toNativeSeparators(output->fileName())));
+    const QString file = output ? output->fileName() : QString();
+    if (!file.isEmpty()) {
+        setFileStatus(run.stoppedAt.isEmpty()
+                          ? QStringLiteral("PDFファイルに保存しました：")
+                          : QStringLiteral("%1で止まりました。その前までを保存：").arg(run.stoppedAt),
+                      file);
+        return;
+    }
+    if (!run.stoppedAt.isEmpty()) {
+        setStatus(run.started()
+                      ? QStringLiteral("%1で止まりました。それより前のページだけ印刷しました。").arg(run.stoppedAt)
+                      : QStringLiteral("%1で止まりました。印刷したページはありません。").arg(run.stoppedAt));
         return;
     }
     if (completed && !doneStatus.isEmpty()) setStatus(doneStatus);
@@ -234,6 +354,7 @@ void Ttenpufrm::btn01Click() {
 }
 
 void Ttenpufrm::btn02Click() {
+    if (!chartReady()) return;
     BusyCursor busy;
     Run run(*this, QString::fromStdString(context_.chart.simei));
     setStatus(QStringLiteral("十干の説明・性格説明を印刷"));
@@ -241,6 +362,7 @@ void Ttenpufrm::btn02Click() {
 }
 
 void Ttenpufrm::btn03Click() {
+    if (!chartReady()) return;
     BusyCursor busy;
     Run run(*this, QString::fromStdString(context_.chart.simei));
     setStatus(QStringLiteral("能力・通変星を印刷"));
@@ -248,12 +370,14 @@ void Ttenpufrm::btn03Click() {
 }
 
 void Ttenpufrm::btn04Click() {
+    if (!chartReady()) return;
     BusyCursor busy;
     Run run(*this, QString::fromStdString(context_.chart.simei));
     finishRun(run, printPages(run, {18}));
 }
 
 void Ttenpufrm::btn05Click() {
+    if (!chartReady()) return;
     BusyCursor busy;
     Run run(*this, QString::fromStdString(context_.chart.simei));
     setStatus(QStringLiteral("グラフを印刷"));
@@ -261,6 +385,7 @@ void Ttenpufrm::btn05Click() {
 }
 
 void Ttenpufrm::btn06Click() {
+    if (!chartReady()) return;
     BusyCursor busy;
     Run run(*this, QString::fromStdString(context_.chart.simei));
     setStatus(QStringLiteral("ランキングを印刷。"));
@@ -273,6 +398,7 @@ void Ttenpufrm::btn06Click() {
 }
 
 void Ttenpufrm::btn07Click() {
+    if (!afterwordDetailsAccepted()) return;
     BusyCursor busy;
     Run run(*this, QString::fromStdString(context_.chart.simei));
     setStatus(QStringLiteral("あとがきを印刷。"));
@@ -280,6 +406,7 @@ void Ttenpufrm::btn07Click() {
 }
 
 void Ttenpufrm::dxfColorButton1Click() {
+    if (!chartReady() || !afterwordDetailsAccepted()) return;
     BusyCursor busy;
     Run run(*this, QString::fromStdString(context_.chart.simei));
     const std::vector<std::pair<char, std::vector<int>>> steps{
@@ -317,10 +444,14 @@ void Ttenpufrm::BitBtn1Click() {
         progress.close();
         finishRun(run, true);
     } catch (const PictureError& e) {
-        if (context_.messages) context_.messages->show(e.message().toStdString());
+        tell(e.message());
+        run.stoppedAt = QStringLiteral("表紙");
         finishRun(run, false);
     } catch (const OutputError& e) {
-        if (context_.messages) context_.messages->show(e.message().toStdString());
+        tell(e.message());
+        run.stoppedAt = QStringLiteral("表紙");
+        run.outputFailed = true;
+        finishRun(run, false);
     }
 }
 
@@ -331,28 +462,62 @@ void Ttenpufrm::BitBtn2Click() {
         try {
             const ReportPage& page = prepareTalismanSheet(sheet, pages_, context_);
             if (prev1->isChecked()) {
-                run.output().preview(page, name);
+                run.output().preview(page, name, QStringLiteral("お符の%1枚目").arg(sheet));
             } else {
                 BusyCursor busy;
                 run.output().print(page, name);
             }
             emit pagePrinted(name);
         } catch (const PictureError& e) {
-            if (context_.messages) context_.messages->show(e.message().toStdString());
+            tell(e.message());
+            run.stoppedAt = QStringLiteral("お符の%1枚目").arg(sheet);
             break;
         } catch (const OutputError& e) {
-            if (context_.messages) context_.messages->show(e.message().toStdString());
+            tell(e.message());
+            run.stoppedAt = QStringLiteral("お符の%1枚目").arg(sheet);
+            run.outputFailed = true;
             break;
         }
     }
-    // The status line is not touched unless the pages went to a file.
-    finishRun(run, true);
+    // The status line is not touched unless the pages went to a file or the run stopped.
+    finishRun(run, run.stoppedAt.isEmpty());
 }
 
 void Ttenpufrm::BitBtn4Click() {
     QPrintDialog dialog(&printer_, this);
     dialog.setWindowTitle(QStringLiteral("プリンタ設定"));
-    dialog.exec();
+    // Every page is one A4 sheet drawn by the program: the choice is where it goes.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted) return;
+    printerChosen_ = true;
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        chosenFile_ = printer_.outputFileName();
+        runsToChosenFile_ = 0;
+        setStatus(QStringLiteral("これからの印刷はPDFファイルに保存します：%1").arg(QDir::toNativeSeparators(chosenFile_)));
+    } else if (printer_.outputFormat() == QPrinter::NativeFormat) {
+        setStatus(QStringLiteral("これからの印刷はプリンタ「%1」に送ります。").arg(printer_.printerName()));
+    }
+}
+
+bool Ttenpufrm::afterwordDetailsAccepted() {
+    const OwnerSettings& owner = context_.settings;
+    if (!owner.title.trimmed().isEmpty() || !owner.tel.trimmed().isEmpty() || !owner.url.trimmed().isEmpty() ||
+        !owner.email.trimmed().isEmpty())
+        return true;
+    const QString text = QStringLiteral(
+        "あとがき（24ページ）の発行元（名前・電話・URL・メール）が設定されていません。\n"
+        "このままでは空欄のまま印刷されます。先に設定画面で入力しますか？\n\n"
+        "「はい」で設定画面を開きます（印刷はしません）。「いいえ」でこのまま印刷します。");
+    const bool openSettings = question_ ? question_(text)
+                                        : QMessageBox::question(this, QStringLiteral("発行元が未設定です"), text) ==
+                                              QMessageBox::Yes;
+    if (!openSettings) return true;
+    if (QWidget* settings = context_.window(QStringLiteral("Tenvfrm"))) {
+        settings->show();
+        settings->raise();
+        settings->activateWindow();
+    }
+    return false;
 }
 
 }  // namespace zevavir

@@ -96,12 +96,20 @@ Tenvfrm::Tenvfrm(ProgramContext& ctx, QString iniPath, QWidget* parent)
     dbbtn = button(QStringLiteral("dbbtn"), QStringLiteral("文章データベース設計画面"), QRect(40, 526, 260, 40), page);
     closebtn->setColors(QColor(0x66, 0x00, 0x33), Qt::white, QColor(0xff, 0x99, 0xcc), Qt::black);
     dbbtn->setColors(QColor(0x00, 0x55, 0x33), Qt::white, QColor(0x99, 0xff, 0xcc), Qt::black);
+    // The maintenance screens sit together: the mansion table and its list
+    // beside the text tables.
+    runadbbtn = button(QStringLiteral("runadbbtn"), QStringLiteral("27宿データベース画面"), QRect(316, 526, 210, 40), page);
+    runalistbtn = button(QStringLiteral("runalistbtn"), QStringLiteral("27宿一覧"), QRect(542, 526, 140, 40), page);
+    for (ShapeButton* b : {runadbbtn, runalistbtn})
+        b->setColors(QColor(0x00, 0x33, 0x55), Qt::white, QColor(0x99, 0xcc, 0xff), Qt::black);
 
     scroller->setWidget(page);
 
     connect(regbtn, &ShapeButton::clicked, this, &Tenvfrm::regbtnClick);
     connect(closebtn, &ShapeButton::clicked, this, &Tenvfrm::closebtnClick);
     connect(dbbtn, &ShapeButton::clicked, this, &Tenvfrm::dbbtnClick);
+    connect(runadbbtn, &ShapeButton::clicked, this, &Tenvfrm::runadbbtnClick);
+    connect(runalistbtn, &ShapeButton::clicked, this, &Tenvfrm::runalistbtnClick);
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -139,6 +147,29 @@ void Tenvfrm::dbbtnClick()
 {
     if (ctx_.showTextTableScreens)
         ctx_.showTextTableScreens();
+}
+
+namespace {
+
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+void Tenvfrm::runadbbtnClick()
+{
+    bringForward(ctx_.window(QStringLiteral("Trunadbfrm")));
+}
+
+void Tenvfrm::runalistbtnClick()
+{
+    bringForward(ctx_.window(QStringLiteral("TRunaForm")));
 }
 
 }  // namespace zevavir

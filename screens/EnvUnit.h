@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: the practitioner's print title, telephone, web address
 // and e-mail for the afterword page, kept in kairon.ini; also the door to the
-// two text table screens.
+// two text table screens and the two mansion screens.
 #include <QWidget>
 
 class QLineEdit;
@@ -27,11 +27,15 @@ public:
     ShapeButton* regbtn = nullptr;
     ShapeButton* closebtn = nullptr;
     ShapeButton* dbbtn = nullptr;
+    ShapeButton* runadbbtn = nullptr;    // the mansion table screen
+    ShapeButton* runalistbtn = nullptr;  // the mansion list
     QScrollArea* scroller = nullptr;
 
     void regbtnClick();
     void closebtnClick();
     void dbbtnClick();
+    void runadbbtnClick();
+    void runalistbtnClick();
 
 private:
     ProgramContext& ctx_;

@@ -22,7 +22,20 @@ public:
     // Goes to the date's row and answers its mansion number; 0 after showing
     // "1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。"
     // when the table has no row for the date (the current row stays put).
+    // A date outside the table's first and last rows gets that message
+    // (or its counterpart for dates after the last row); a date inside the
+    // range whose row is gone (an edited table) gets a message saying so.
     int getruna(int year, int month, int day, zevavir::Messages& messages) override;
+
+    // Why a date has no mansion, as one of these.
+    enum class Gap { BeforeTable, AfterTable, RowMissing };
+    Gap gapOf(int year, int month, int day) const;
+    // The first and last dates the table holds ("1912/01/01"); empty when it has no rows.
+    QString firstDate() const;
+    QString lastDate() const;
+
+private:
+    QString boundary(bool first) const;
 };
 
 }  // namespace zevavir::store

@@ -2,6 +2,7 @@
 // of windows, the tables opened.
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "AppFixture.h"
@@ -10,8 +11,10 @@
 #include "widgets/ImageButton.h"
 #include "widgets/ShapeButton.h"
 #include "app/Title1.h"
+#include "screens/EnvUnit.h"
 #include "store/MansionTable.h"
 #include "store/Table.h"
+#include "reports/PageOutput.h"
 #include "store/TextTable.h"
 
 using namespace zevavir;
@@ -22,9 +25,12 @@ namespace {
 const QString kScreenMessage = QStringLiteral(
     "画面サイズが規定値（800X600）以下です。この設定では、画面が全部表示できません。"
     "コントロールパネルの画面設定でサイズを変更して下さい！");
-const QString kPrinterMessage = QStringLiteral(
-    "このPCにはプリンタが設定されていません！これ以降、動作異常になります。"
-    "最初にプリンタドライバーを導入して下さい。");
+// Without a printer the runs write PDF files, and the message says where.
+QString printerMessage() {
+    return QStringLiteral("このPCにはプリンタが設定されていません。鑑定書などの印刷は、PDFファイルとして"
+                          "「%1」に保存します。紙に印刷するときは、先にプリンタを設定して下さい。")
+        .arg(QDir::toNativeSeparators(reports::documentsFolder()));
+}
 
 // Notes, in order, when a title window or the main window is shown or hidden,
 // with the tick count of that moment.
@@ -80,8 +86,8 @@ private slots:
         QTest::newRow("800x600, printer") << QSize(800, 600) << true << QStringList{};
         QTest::newRow("800x599") << QSize(800, 599) << true << QStringList{kScreenMessage};
         QTest::newRow("799x600") << QSize(799, 600) << true << QStringList{kScreenMessage};
-        QTest::newRow("no printer") << QSize(1280, 800) << false << QStringList{kPrinterMessage};
-        QTest::newRow("both") << QSize(640, 480) << false << QStringList{kScreenMessage, kPrinterMessage};
+        QTest::newRow("no printer") << QSize(1280, 800) << false << QStringList{printerMessage()};
+        QTest::newRow("both") << QSize(640, 480) << false << QStringList{kScreenMessage, printerMessage()};
     }
     void machineChecks()
     {
@@ -221,6 +227,35 @@ private slots:
         // Created once and hidden, the main window included until it is shown.
         for (QWidget* w : ctx.windows)
             QVERIFY(!w->isVisible());
+    }
+
+    // The mansion screens are created at start-up; the settings screen's two
+    // buttons are how a practitioner reaches them.
+    void mansionScreensOpenFromTheSettingsScreen()
+    {
+        RunningProgram run(FolderOptions{});
+        ProgramContext& ctx = run.ctx();
+        auto* settings = qobject_cast<Tenvfrm*>(ctx.window(QStringLiteral("Tenvfrm")));
+        QVERIFY(settings);
+        settings->show();
+        QWidget* table = ctx.window(QStringLiteral("Trunadbfrm"));
+        QWidget* list = ctx.window(QStringLiteral("TRunaForm"));
+        QVERIFY(table && list);
+        QVERIFY(!table->isVisible() && !list->isVisible());
+
+        settings->scroller->ensureWidgetVisible(settings->runadbbtn);
+        QTest::mouseClick(settings->runadbbtn, Qt::LeftButton);
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->windowTitle(), QStringLiteral("27宿データベースカスタマイズ画面"));
+        QVERIFY(!list->isVisible());
+
+        settings->scroller->ensureWidgetVisible(settings->runalistbtn);
+        QTest::mouseClick(settings->runalistbtn, Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->windowTitle(), QStringLiteral("ルナ占星術の２７宿一覧"));
+        table->hide();
+        list->hide();
+        settings->hide();
     }
 };
 

@@ -31,10 +31,11 @@ void TestNoPrinter::fullRunWritesOnePdfAndSaysWhere() {
     connect(&screen, &Ttenpufrm::statusChanged, [&](const QString& s) { statuses << s; });
 
     screen.dxfColorButton1->click();
-    const QString status = screen.StaticText1->text();
-    QVERIFY2(status.startsWith(QStringLiteral("プリンタがないため、PDFファイルに保存しました：")), qPrintable(status));
+    const QString status = statuses.last();
+    QVERIFY2(status.startsWith(QStringLiteral("PDFファイルに保存しました：")), qPrintable(status));
     QVERIFY(!statuses.contains(QStringLiteral("印刷完了しました。")));
-    const QString file = status.section(QStringLiteral("："), 1);
+    const QString file = screen.savedFile();
+    QCOMPARE(status.section(QStringLiteral("："), 1), file);
     QCOMPARE(QFileInfo(file).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("山田花子_20240601")), qPrintable(file));
 
@@ -45,7 +46,7 @@ void TestNoPrinter::fullRunWritesOnePdfAndSaysWhere() {
 
     // A second run never overwrites the first run's file.
     screen.btn07->click();
-    const QString second = screen.StaticText1->text().section(QStringLiteral("："), 1);
+    const QString second = screen.savedFile();
     QVERIFY(second != file);
     QVERIFY(QFileInfo::exists(file) && QFileInfo::exists(second));
 }

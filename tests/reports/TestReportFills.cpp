@@ -9,6 +9,9 @@
 #include "reports/PictureLoader.h"
 #include "reports/QRTaicyoUnit3.h"
 #include "reports/QRtaicyo2.h"
+#include "reports/TextFit.h"
+#include "store/MansionTable.h"
+#include "store/TableFiles.h"
 
 using namespace zevavir;
 using namespace zevavir::reports;
@@ -22,7 +25,8 @@ private slots:
     void headerIsExact();
     void page7StemLabel();
     void page18Board();
-    void page18WithoutMansionHasNoBoard();
+    void page18WithoutMansionSaysWhy_data();
+    void page18WithoutMansionSaysWhy();
     void missingBoardStopsWithItsName();
     void unreadableTalismanIsAMessageNotAnExit();
     void secondClientLeavesNoTraceOfFirst();
@@ -93,15 +97,69 @@ void TestReportFills::page18Board() {
              test::boardColour(27));
 }
 
-void TestReportFills::page18WithoutMansionHasNoBoard() {
+bool fitsBox(const TextBox& box) {
+    return measureTextFit(box.text, box.family, box.pt, box.rect.width(), box.rect.height()).fits();
+}
+
+// A mansion table covering 1912/01/01 to 1912/01/05 with 1912/01/03 edited away.
+std::unique_ptr<store::MansionTable> shortMansionTable(const QString& root) {
+    QDir().mkpath(root + QStringLiteral("/runa"));
+    store::createTableFile(store::mansionLocation().path(root), store::mansionSchema());
+    auto table = std::make_unique<store::MansionTable>();
+    table->openIn(root);
+    for (int day : {1, 2, 4, 5}) {
+        table->append();
+        table->setValue(QStringLiteral("yymmdd"), store::MansionTable::keyText(1912, 1, day));
+        table->setValue(QStringLiteral("runa"), day);
+        table->post();
+    }
+    return table;
+}
+
+void TestReportFills::page18WithoutMansionSaysWhy_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("before the table") << 1909 << 7 << 7 << QStringLiteral("宿の暦が始まる1912年1月1日より前");
+    QTest::newRow("after the table") << 1912 << 2 << 1 << QStringLiteral("宿の暦が終わる1912年1月5日より後");
+    QTest::newRow("row edited away") << 1912 << 1 << 3 << QStringLiteral("宿の表が編集されて、この日の行が抜けている");
+}
+
+void TestReportFills::page18WithoutMansionSaysWhy() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, reason);
     ReportFixture f;
     f.clientA();
-    prepareBookletPage(18, f.pages, f.context, *f.disp);
-    f.context.chart.runa = 0;  // born before 1912, or a date the mansion table cannot hold
+    auto mansions = shortMansionTable(f.folder());
+    f.context.runa = mansions.get();
+    ReportPage& before = prepareBookletPage(18, f.pages, f.context, *f.disp);
+    QCOMPARE(before.labelNamed("QRBoardCaption").text, QStringLiteral("《宿曜経の二十七宿の盤》"));
+
+    // The lookup found no row for the date: the page says why instead of
+    // showing an empty board under its caption.
+    Tmandata& c = f.context.chart;
+    c.year = year;
+    c.month = uint8_t(month);
+    c.day = uint8_t(day);
+    c.runa = 0;
+    RecordingMessages shown;
+    QCOMPARE(mansions->getruna(year, month, day, shown), 0);
+    QCOMPARE(shown.shown.size(), size_t(1));
     ReportPage& p = prepareBookletPage(18, f.pages, f.context, *f.disp);
     QVERIFY(p.pictureNamed("QRImage1").image.isNull());
-    QCOMPARE(p.textBoxNamed("QRRichText2").text, QString());  // "宿星" with "0" finds nothing
+    QCOMPARE(p.labelNamed("QRBoardCaption").text, QString());
+    const QString note = p.textBoxNamed("QRRichText2").text;
+    QVERIFY2(note.contains(QStringLiteral("%1年%2月%3日").arg(year).arg(month).arg(day)), qPrintable(note));
+    QVERIFY2(note.contains(reason), qPrintable(note));
+    QVERIFY2(fitsBox(p.textBoxNamed("QRRichText2")), qPrintable(note));
     QCOMPARE(p.textBoxNamed("QRRichText1").text, QStringLiteral("db2:TABU|甲"));
+    QCOMPARE(p.textBoxNamed("QRRichText3").text, QStringLiteral("db2:KENKO|甲"));
+    if (year == 1909)  // the message the diagnosis showed for a date before the table
+        QCOMPARE(QString::fromStdString(shown.shown[0].text),
+                 QStringLiteral("1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。"));
 }
 
 void TestReportFills::missingBoardStopsWithItsName() {
