@@ -116,11 +116,9 @@ int runDiagnose(int argc, char** argv) {
     Treki reki(home);
     QString mansionProblem;
     auto mansions = openMansionSource(home, mansionProblem);
-    if (!mansions) {
-        // As in the window: a mansion table that cannot be opened stops the diagnosis.
-        std::fprintf(stderr, "%s\n診断を中止しました。\n", qPrintable(mansionProblem));
-        return 1;
-    }
+    // The chart alone needs no mansion table: without one the diagnosis
+    // reports mansion 0 (the booklet, which prints the mansion, stops instead).
+    if (!mansions) std::fprintf(stderr, "%s\n", qPrintable(mansionProblem));
     Tmandata chart;
     RecordingMessages messages;
     const DiagnosisResult result = diagnose(input, chart, reki, mansions.get(), messages);

@@ -9,8 +9,7 @@
 namespace zevavir::cli {
 
 // The mansion table of the program folder (made from its seed on a first
-// run). Null when it cannot be made or opened; `problem` then says why, and
-// the command stops as the window's diagnosis does.
+// run). Null when it cannot be made or opened; `problem` then says why.
 std::unique_ptr<store::MansionTable> openMansionSource(const std::string& programFolder, QString& problem);
 
 }  // namespace zevavir::cli

@@ -71,6 +71,40 @@ void previewOnPrinter(QPrinter& printer, const ReportPage& page, const QString& 
     dialog.exec();
 }
 
+// Passes the PDF writer's output on to the file and remembers the first write
+// that did not go through whole. A file device reports a write that stopped
+// part-way (a full disk, a size limit) as a success of fewer bytes, which the
+// PDF writer does not look at; a PDF with a hole in it must not be kept.
+class PdfRunOutput::CheckedWrites : public QIODevice {
+public:
+    explicit CheckedWrites(QSaveFile& file) : file_(file) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool failed() const { return failed_; }
+    int failure() const { return errno_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (failed_) return -1;
+        for (qint64 done = 0; done < length;) {
+            errno = 0;
+            const qint64 n = file_.write(data + done, length - done);
+            if (n <= 0) {
+                // The write after a short one fails and says why.
+                failed_ = true;
+                errno_ = errno;
+                return -1;
+            }
+            done += n;
+        }
+        return length;
+    }
+
+private:
+    QSaveFile& file_;
+    bool failed_ = false;
+    int errno_ = 0;
+};
+
 PdfRunOutput::PdfRunOutput(QString fileName, QString title)
     : fileName_(std::move(fileName)), title_(std::move(title)) {}
 
@@ -80,6 +114,7 @@ void PdfRunOutput::discard() {
     if (painter_ && painter_->isActive()) painter_->end();
     painter_.reset();
     writer_.reset();
+    device_.reset();
     if (file_) file_->cancelWriting();  // removes the temporary file
     file_.reset();
 }
@@ -117,12 +152,13 @@ void PdfRunOutput::print(const ReportPage& page, const QString& documentName) {
         QDir().mkpath(QFileInfo(fileName_).absolutePath());
         file_ = std::make_unique<QSaveFile>(fileName_);
         errno = 0;
-        if (!file_->open(QIODevice::WriteOnly)) {
+        if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             const QString cause = writeFailureCause(errno, file_->errorString());
             file_.reset();
             throw writeFailure(fileName_, cause);
         }
-        writer_ = std::make_unique<QPdfWriter>(file_.get());
+        device_ = std::make_unique<CheckedWrites>(*file_);
+        writer_ = std::make_unique<QPdfWriter>(device_.get());
         writer_->setPageLayout(a4Landscape());
         writer_->setResolution(600);
         writer_->setTitle(title_.isEmpty() ? documentName : title_);
@@ -142,11 +178,14 @@ void PdfRunOutput::print(const ReportPage& page, const QString& documentName) {
     painter_->restore();
     ++pages_;
     // A failed write is reported at once rather than after the whole run.
-    if (file_->error() != QFileDevice::NoError) {
-        const QString cause = writeFailureCause(errno, file_->errorString());
-        discard();
-        throw writeFailure(fileName_, cause);
-    }
+    throwIfWriteFailed();
+}
+
+void PdfRunOutput::throwIfWriteFailed() {
+    if (!device_->failed() && file_->error() == QFileDevice::NoError) return;
+    const QString cause = writeFailureCause(device_->failed() ? device_->failure() : errno, file_->errorString());
+    discard();
+    throw writeFailure(fileName_, cause);
 }
 
 void PdfRunOutput::preview(const ReportPage& page, const QString& documentName, const QString& caption) {
@@ -165,18 +204,21 @@ void PdfRunOutput::finish() {
     const bool ended = painter_->end();
     painter_.reset();
     writer_.reset();
-    if (!ended || file_->error() != QFileDevice::NoError) {
+    throwIfWriteFailed();
+    if (!ended) {
         const QString cause = writeFailureCause(errno, file_->errorString());
         discard();
         throw writeFailure(fileName_, cause);
     }
     errno = 0;
     // commit() flushes, syncs and renames; on failure it removes the temporary file.
+    device_.reset();
     if (!file_->commit()) {
         const QString cause = writeFailureCause(errno, file_->errorString());
         file_.reset();
         throw writeFailure(fileName_, cause);
     }
+    device_.reset();
     file_.reset();
     placed_ = true;
 }

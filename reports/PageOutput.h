@@ -79,11 +79,14 @@ public:
     int pages() const { return pages_; }
 
 private:
+    class CheckedWrites;
     void discard();
+    void throwIfWriteFailed();
 
     QString fileName_;
     QString title_;
     std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<CheckedWrites> device_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     int pages_ = 0;
