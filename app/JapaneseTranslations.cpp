@@ -9,30 +9,27 @@
 namespace zevavir {
 namespace {
 
-// Strings a practitioner meets in Qt's dialogs that Qt's Japanese catalogue
-// does not hold, by (context, source text).
+// Strings a practitioner meets in Qt's print dialogs that Qt's Japanese
+// catalogue does not hold (seen on Qt 6.4). They are looked up by source text
+// whatever the context, and only after Qt's catalogue has answered nothing.
 class OwnTranslator : public QTranslator {
 public:
     explicit OwnTranslator(QObject* parent) : QTranslator(parent) {
-        const auto add = [this](const char* context, const char* source, const QString& japanese) {
-            table_.insert(key(context, source), japanese);
+        table_ = {
+            {QStringLiteral("Pages"), QStringLiteral("ページ指定")},    // print range: a list of pages
+            {QStringLiteral("Advanced"), QStringLiteral("詳細設定")},  // printer properties: the driver's options
         };
-        // The print dialog's CUPS options and the preview's tool bar.
-        add("QPrintDialog", "Options >>", QStringLiteral("詳細設定 >>"));
-        add("QPrintDialog", "<< Options", QStringLiteral("<< 詳細設定"));
     }
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
                       int n = -1) const override {
+        Q_UNUSED(context);
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
-        return table_.value(key(context, source));
+        return table_.value(QString::fromUtf8(source));
     }
 
 private:
-    static QString key(const char* context, const char* source) {
-        return QString::fromLatin1(context) + QChar(u'\x1f') + QString::fromUtf8(source);
-    }
     QHash<QString, QString> table_;
 };
 

@@ -10,7 +10,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -68,6 +72,38 @@ QPushButton* button(QWidget* parent, const QString& caption, QRect geometry, int
     return b;
 }
 
+// The preview switch's box: white with a thick dark tick, drawn larger than
+// the style's own, which all but disappeared on the navy background.
+class BoldTickStyle : public QProxyStyle {
+public:
+    explicit BoldTickStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
+        setParent(owner);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return 18;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor(255, 255, 0), 2));
+        painter->setBrush(Qt::white);
+        painter->drawRect(box);
+        if (option->state & State_On) {
+            QPen tick(QColor(0, 0, 64), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            painter->setPen(tick);
+            const QPointF points[] = {box.topLeft() + QPointF(box.width() * 0.22, box.height() * 0.52),
+                                      box.topLeft() + QPointF(box.width() * 0.43, box.height() * 0.74),
+                                      box.topLeft() + QPointF(box.width() * 0.80, box.height() * 0.26)};
+            painter->drawPolyline(points, 3);
+        }
+        painter->restore();
+    }
+};
+
 // Keeps the application busy-looking while a run prints.
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -114,6 +150,7 @@ Ttenpufrm::Ttenpufrm(ProgramContext& context, TDispSub& dispSub, ReportPages& pa
     prev1->setGeometry(472, 148, 113, 25);
     prev1->setChecked(true);
     prev1->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    prev1->setStyle(new BoldTickStyle(prev1));
     BitBtn4 = new QPushButton(QStringLiteral("プリンタ設定"), this);
     BitBtn4->setGeometry(370, 321, 89, 33);
     BitBtn3 = new QPushButton(QStringLiteral("閉じる"), this);

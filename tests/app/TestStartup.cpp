@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 #include "AppFixture.h"
@@ -10,6 +14,7 @@
 #include "app/PersonGrid.h"
 #include "widgets/ImageButton.h"
 #include "widgets/ShapeButton.h"
+#include "app/JapaneseTranslations.h"
 #include "app/Title1.h"
 #include "screens/EnvUnit.h"
 #include "store/MansionTable.h"
@@ -227,6 +232,25 @@ private slots:
         // Created once and hidden, the main window included until it is shown.
         for (QWidget* w : ctx.windows)
             QVERIFY(!w->isVisible());
+    }
+
+    // Qt's own dialogs speak Japanese: Qt's catalogue for its standard texts,
+    // the program's own table for what that catalogue leaves in English.
+    void qtDialogsAreJapanese()
+    {
+        QVERIFY2(installJapaneseTranslations(*qApp), "Qt's Japanese catalogue (qt6-translations-l10n) is missing");
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList captions;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) captions << a->text();
+        QVERIFY2(captions.contains(QStringLiteral("貼り付け(&P)")), qPrintable(captions.join(u',')));
+        // A gap of Qt's catalogue, filled by the program's own translation.
+        QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("ページ指定"));
+        // Only gaps: what Qt translates stays Qt's.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     }
 
     // The mansion screens are created at start-up; the settings screen's two
