@@ -245,7 +245,7 @@ private slots:
         std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
         QStringList captions;
         for (QAction* a : menu->actions())
-            if (!a->isSeparator()) captions << a->text();
+            if (!a->isSeparator()) captions << a->text().section(u'\t', 0, 0);  // without the shortcut
         QVERIFY2(captions.contains(QStringLiteral("貼り付け(&P)")), qPrintable(captions.join(u',')));
         // A gap of Qt's catalogue, filled by the program's own translation.
         QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("ページ指定"));
