@@ -255,7 +255,8 @@ void ReportPage::drawElement(QPainter& painter, const Element& element) const {
                    [&](const Label& l) { drawLabel(painter, l); },
                    [&](const TextBox& t) {
                        if (t.text.isEmpty()) return;
-                       BoxText(t.text, reportFont(t.family, t.pt), t.rect.width())
+                       BoxText(textWithinReach(t.text, t.pt, t.rect.width(), t.rect.height()),
+                               reportFont(t.family, t.pt), t.rect.width())
                            .draw(painter, t.rect.x(), t.rect.y(), t.rect.height());
                    },
                    [&](const Picture& p) {
