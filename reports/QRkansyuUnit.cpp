@@ -6,7 +6,7 @@ namespace zevavir::reports {
 
 TQRkansyuufrm::TQRkansyuufrm() : ReportPage(QStringLiteral("TQRkansyuufrm"), bookletFrame(196)) {
     runningText(*this, 1, 8.5, 8, 131.5, 104.5);     // "●風水環境"
-    runningText(*this, 2, 8.5, 115, 125, 70.5);      // "●宇宙の気を体内の取り入れ、心身を清めるには"
+    runningText(*this, 2, 8.5, 115, 125, 70.5);      // "●宇宙の気を体内に取り入れ、心身を清めるには"
     runningText(*this, 3, 148.5, 10.5, 114.5, 88.5); // "★護符について"
     runningText(*this, 4, 148.5, 98.5, 114.5, 41);   // "■あとがき"
     label(147, 160, kPGothic, 10, QStringLiteral("■発行元"));
