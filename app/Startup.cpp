@@ -16,6 +16,7 @@
 #include "engine/interpret/Tinfo10.h"
 #include "engine/interpret/Tinfo12.h"
 #include "engine/interpret/Tinfohentu.h"
+#include "store/ShippedTexts.h"
 #include "store/MansionTable.h"
 #include "store/PersonTable.h"
 #include "store/TableFiles.h"
@@ -102,6 +103,13 @@ void Program::showTitleWhileBuilding()
     (void)thoun();
     for (const QString& problem : store::ensureTables(ctx_.programFolder))
         showMessage(*ctx_.messages, problem);
+    // Texts shipped with this version reach the tables of an earlier
+    // installation; entries the practitioner rewrote are kept.
+    const QString textUpdate = store::shippedTextMessage(
+        {store::updateShippedTexts(ctx_.programFolder, store::textLocation()),
+         store::updateShippedTexts(ctx_.programFolder, store::siblingTextLocation())});
+    if (!textUpdate.isEmpty())
+        showMessage(*ctx_.messages, textUpdate);
 
     form.flag->setText(QStringLiteral("2"));
     waitForTitleTime(*title, *ctx_.ticks, startTicks, options_.minimumTitleMs);

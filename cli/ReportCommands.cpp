@@ -21,6 +21,7 @@
 #include "reports/PictureLoader.h"
 #include "reports/ReportPages.h"
 #include "screens/SettingsFile.h"
+#include "store/ShippedTexts.h"
 #include "store/StoreError.h"
 #include "store/TableFiles.h"
 #include "store/TextTable.h"
@@ -178,6 +179,11 @@ int runBooklet(int argc, char** argv) {
     store::TextTable bunsyo, bunsyo2;
     try {
         for (const QString& problem : store::ensureTables(context.programFolder)) fail(problem);
+        // As the window's start-up does: unedited texts take this version's.
+        const QString textUpdate = store::shippedTextMessage(
+            {store::updateShippedTexts(context.programFolder, store::textLocation()),
+             store::updateShippedTexts(context.programFolder, store::siblingTextLocation())});
+        if (!textUpdate.isEmpty()) fail(textUpdate);
         bunsyo.openIn(context.programFolder, QStringLiteral("db"));
         bunsyo2.openIn(context.programFolder, QStringLiteral("db2"));
     } catch (const store::StoreError& e) {
