@@ -1,7 +1,11 @@
 // Without a printer (CUPS_SERVER points at no server) a run must not report
 // success for pages that went nowhere: it writes them into one PDF file in
 // the documents folder and says where.
+#include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QPrinterInfo>
@@ -20,6 +24,7 @@ class TestNoPrinter : public QObject {
     Q_OBJECT
 private slots:
     void fullRunWritesOnePdfAndSaysWhere();
+    void printerSetupChoosesTheFile();
 };
 
 void TestNoPrinter::fullRunWritesOnePdfAndSaysWhere() {
@@ -49,6 +54,39 @@ void TestNoPrinter::fullRunWritesOnePdfAndSaysWhere() {
     const QString second = screen.savedFile();
     QVERIFY(second != file);
     QVERIFY(QFileInfo::exists(file) && QFileInfo::exists(second));
+}
+
+// Printer setup's "print to file" is what the runs use: each run one PDF at
+// the chosen name, later runs _2, _3 beside it.
+void TestNoPrinter::printerSetupChoosesTheFile() {
+    ReportFixture f;
+    f.clientA();
+    Ttenpufrm screen(f.context, *f.disp, f.pages);
+    const QString chosen = f.folder() + QStringLiteral("/選んだ名前.pdf");
+    QString title;
+    QTimer::singleShot(300, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        // The dialog offers only the PDF file here; type the name and accept.
+        for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+            if (e->objectName() == QLatin1String("filename")) e->setText(chosen);
+        dialog->accept();
+    });
+    screen.BitBtn4->click();
+    QCOMPARE(title, QStringLiteral("プリンタ設定"));
+    QCOMPARE(screen.printer().outputFileName(), chosen);
+
+    screen.btn07->click();
+    QCOMPARE(screen.savedFile(), chosen);
+    screen.btn01->click();
+    const QString second = f.folder() + QStringLiteral("/選んだ名前_2.pdf");
+    QCOMPARE(screen.savedFile(), second);
+    QVERIFY(QFileInfo::exists(chosen) && QFileInfo::exists(second));
+    QProcess info;
+    info.start("pdfinfo", {second});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+3\\n")));
 }
 
 QTEST_MAIN(TestNoPrinter)
