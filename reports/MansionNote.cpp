@@ -40,6 +40,11 @@ QString noMansionNote(const Tmandata& chart, const store::MansionTable* table) {
         return QStringLiteral("お生まれの日（%1）は、宿曜の鑑定に使う宿の暦が終わる%2より後にあたります。")
                    .arg(born, japaneseDate(table->lastDate())) +
                kRest;
+    case Gap::NotADate:
+        return QStringLiteral("お生まれの日（%1）は暦にない日付のため、宿を求めることができませんでした。"
+                              "このページでは宿命の鑑定と二十七宿の盤をお休みしています。"
+                              "鑑定士の方は、生年月日を確かめてから、もう一度診断して下さい。")
+            .arg(born);
     case Gap::RowMissing:
         break;
     }

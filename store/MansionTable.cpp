@@ -1,5 +1,6 @@
 #include "store/MansionTable.h"
 
+#include <QDate>
 #include <QSqlQuery>
 
 #include "store/TableFiles.h"
@@ -62,6 +63,11 @@ int MansionTable::getruna(int year, int month, int day, zevavir::Messages& messa
                               .arg(lastDate())
                               .toStdString());
             break;
+        case Gap::NotADate:
+            messages.show(QStringLiteral("%1 は暦にない日付のため、ルナ占星術と相性診断はできません。")
+                              .arg(keyText(year, month, day))
+                              .toStdString());
+            break;
         case Gap::RowMissing:
             messages.show(QStringLiteral("宿の表に %1 の行がありません（表が編集されたようです）。"
                                          "ルナ占星術と相性診断はできません。")
@@ -89,6 +95,7 @@ QString MansionTable::firstDate() const { return boundary(true); }
 QString MansionTable::lastDate() const { return boundary(false); }
 
 MansionTable::Gap MansionTable::gapOf(int year, int month, int day) const {
+    if (!QDate(year, month, day).isValid()) return Gap::NotADate;
     const QString key = QStringLiteral("%1/%2/%3")
                             .arg(year, 4, 10, QChar(u'0'))
                             .arg(month, 2, 10, QChar(u'0'))

@@ -28,7 +28,7 @@ public:
     int getruna(int year, int month, int day, zevavir::Messages& messages) override;
 
     // Why a date has no mansion, as one of these.
-    enum class Gap { BeforeTable, AfterTable, RowMissing };
+    enum class Gap { BeforeTable, AfterTable, RowMissing, NotADate };
     Gap gapOf(int year, int month, int day) const;
     // The first and last dates the table holds ("1912/01/01"); empty when it has no rows.
     QString firstDate() const;

@@ -128,6 +128,7 @@ void TestReportFills::page18WithoutMansionSaysWhy_data() {
     QTest::newRow("before the table") << 1909 << 7 << 7 << QStringLiteral("宿の暦が始まる1912年1月1日より前");
     QTest::newRow("after the table") << 1912 << 2 << 1 << QStringLiteral("宿の暦が終わる1912年1月5日より後");
     QTest::newRow("row edited away") << 1912 << 1 << 3 << QStringLiteral("宿の表が編集されて、この日の行が抜けている");
+    QTest::newRow("not a date") << 1912 << 2 << 30 << QStringLiteral("暦にない日付");
 }
 
 void TestReportFills::page18WithoutMansionSaysWhy() {
