@@ -249,6 +249,10 @@ private slots:
         QVERIFY2(captions.contains(QStringLiteral("貼り付け(&P)")), qPrintable(captions.join(u',')));
         // A gap of Qt's catalogue, filled by the program's own translation.
         QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("ページ指定"));
+        // The driver's own option texts, which no catalogue reaches.
+        QCOMPARE(translateDriverOption(QStringLiteral("Output Resolution")), QStringLiteral("出力解像度"));
+        QCOMPARE(translateDriverOption(QStringLiteral("64 Characters")), QStringLiteral("64 文字"));
+        QCOMPARE(translateDriverOption(QStringLiteral("ACME Turbo Mode")), QStringLiteral("ACME Turbo Mode"));
         // Only gaps: what Qt translates stays Qt's.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     }
