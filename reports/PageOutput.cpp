@@ -1,6 +1,8 @@
 #include "reports/PageOutput.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -10,6 +12,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 
 #include "reports/ReportPage.h"
@@ -68,7 +71,22 @@ void previewOnPrinter(QPrinter& printer, const ReportPage& page, const QString& 
         page.render(painter);
     });
     dialog.resize(1000, 760);
+    // The preview's own print command may write a PDF straight to a file;
+    // one it left cut short is removed and reported, never left looking whole.
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    const QDateTime before = file.isEmpty() ? QDateTime() : QFileInfo(file).lastModified();
     dialog.exec();
+    if (file.isEmpty() || !QFileInfo::exists(file) || QFileInfo(file).lastModified() == before) return;
+    bool whole = false;
+    if (QFile written(file); written.open(QIODevice::ReadOnly)) {
+        written.seek(std::max<qint64>(0, written.size() - 64));  // a finished PDF ends with %%EOF
+        whole = written.readAll().contains("%%EOF");
+    }
+    if (!whole) {
+        QFile::remove(file);
+        throw OutputError(QStringLiteral("PDFファイル「%1」を最後まで書き込めませんでした。途中までのファイルは削除しました。")
+                              .arg(QDir::toNativeSeparators(file)));
+    }
 }
 
 // Passes the PDF writer's output on to the file and remembers the first write
