@@ -24,6 +24,7 @@
 #include "app/ProgramContext.h"
 #include "reports/Booklet.h"
 #include "reports/BookletFill.h"
+#include "reports/MansionNote.h"
 #include "reports/PageOutput.h"
 #include "reports/PictureLoader.h"
 #include "reports/ReportPages.h"
@@ -262,9 +263,17 @@ void Ttenpufrm::showClient() {
         return;
     }
     const QString name = QString::fromStdString(chart.simei).trimmed();
-    clientLabel->setText(QStringLiteral("鑑定する方：%1（%2 生まれ）")
-                             .arg(name.isEmpty() ? QStringLiteral("お名前なし") : name + QStringLiteral(" 様"),
-                                  QString::fromStdString(chart.birthtext)));
+    QString text = QStringLiteral("鑑定する方：%1（%2 生まれ）")
+                       .arg(name.isEmpty() ? QStringLiteral("お名前なし") : name + QStringLiteral(" 様"),
+                            QString::fromStdString(chart.birthtext));
+    // Without a mansion page 18 carries the reason instead of the board; say so here too.
+    QString note;
+    if (chart.runa == 0) {
+        text += QStringLiteral("\n宿が求められないため、18ページには盤の代わりに理由を載せます。");
+        note = noMansionNote(chart, context_.runa);
+    }
+    clientLabel->setText(text);
+    clientLabel->setToolTip(note);
 }
 
 bool Ttenpufrm::event(QEvent* e) {

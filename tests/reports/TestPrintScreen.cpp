@@ -287,6 +287,15 @@ void TestPrintScreen::screenNamesWhoseChartItPrints() {
     Screen s;
     s.screen->showClient();
     QCOMPARE(s.screen->clientLabel->text(), QStringLiteral("鑑定する方：山田花子 様（1990/4/5 生まれ）"));
+    QVERIFY(s.screen->clientLabel->toolTip().isEmpty());
+    // No mansion: the screen says page 18 carries the reason, and shows it.
+    s.f.context.chart.runa = 0;
+    s.f.context.chart.year = 1909;
+    s.f.context.chart.month = 7;
+    s.f.context.chart.day = 7;
+    s.screen->showClient();
+    QVERIFY(s.screen->clientLabel->text().contains(QStringLiteral("18ページには盤の代わりに理由")));
+    QVERIFY(s.screen->clientLabel->toolTip().contains(QStringLiteral("1909年7月7日")));
     s.f.context.chartComplete = false;
     s.screen->showClient();
     QVERIFY(s.screen->clientLabel->text().startsWith(QStringLiteral("診断が完了していません。")));
