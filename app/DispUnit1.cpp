@@ -36,9 +36,21 @@ void TDispSub::fillHeader(reports::ReportPage& page) {
     const QString si = pillarLines_ ? pillarLines_->second : context_.silblText();
     page.labelNamed(QStringLiteral("QRKanlbl")).text = kan;
     page.labelNamed(QStringLiteral("QRSilbl")).text = si;
-    page.labelNamed(QStringLiteral("QRName")).text =
-        QString::fromStdString(context_.chart.simei) + QStringLiteral("様 ") +
-        QString::fromStdString(context_.chart.birthtext) + QStringLiteral(" 生まれの鑑定書");
+    reports::Label& name = page.labelNamed(QStringLiteral("QRName"));
+    // Without a name there is no one to address: no lone "様".
+    const QString simei = QString::fromStdString(context_.chart.simei);
+    name.text = (simei.trimmed().isEmpty() ? QString() : simei + QStringLiteral("様 ")) +
+                QString::fromStdString(context_.chart.birthtext) + QStringLiteral(" 生まれの鑑定書");
+    fitNameLine(page);
+}
+
+void TDispSub::fitNameLine(reports::ReportPage& page) {
+    // A long name is set smaller (down to 7 pt) and then cut, so that it never
+    // runs into 干支暦, the stems or a page heading beside it.
+    reports::Label& name = page.labelNamed(QStringLiteral("QRName"));
+    name.maxWidth = 0;
+    name.minPt = kNameFloorPt;
+    name.maxWidth = page.roomRightOf(name);
 }
 
 void TDispSub::setPillarLines(const QString& kanlbl, const QString& silbl) {

@@ -24,9 +24,16 @@ public:
     // The same over the sibling text table db2/bunsyo.db.
     void lookup2(const QString& key1, const QString& key2, reports::TextBox& box);
 
-    // QRName := simei + "様 " + birthtext + " 生まれの鑑定書"; QRKanlbl and
-    // QRSilbl := the main window's kanlbl and silbl.
+    // QRName := simei + "様 " + birthtext + " 生まれの鑑定書" (without "様 "
+    // when there is no name), fitted to its room; QRKanlbl and QRSilbl := the
+    // main window's kanlbl and silbl.
     void fillHeader(reports::ReportPage& page);
+
+    // Gives QRName the width up to the nearest element beside its lines: the
+    // name line is set smaller (to kNameFloorPt) and then cut to stay within
+    // it. Call again after adding a line to QRName.
+    static void fitNameLine(reports::ReportPage& page);
+    static constexpr double kNameFloorPt = 7;
 
     // Without a main window (the command line) the pillar lines come from here.
     void setPillarLines(const QString& kanlbl, const QString& silbl);

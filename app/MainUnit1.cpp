@@ -373,6 +373,8 @@ void Form1::okbtnClick()
     // A birth date or time just typed and refused does not go into a chart.
     if ((birthBinding_ && !birthBinding_->settle()) || (timeBinding_ && !timeBinding_->settle()))
         return;
+    // Until this run completes, the chart is not one to print from.
+    ctx_.chartComplete = false;
     // Before the diagnosis: the current row into edit state (an empty register
     // gets a new row).
     if (!guarded([](store::Table& t) {
@@ -417,6 +419,7 @@ void Form1::okbtnClick()
     // The person words are in the row: save it.
     if (!guarded([](store::Table& t) { t.post(); }))
         return;
+    ctx_.chartComplete = true;
 
     // The whole chart beside the register, under the print screen.
     if (ctx_.showChart)

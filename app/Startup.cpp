@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "app/JapaneseTranslations.h"
 #include "app/MainUnit1.h"
 #include "app/ProgramFolders.h"
 #include "app/StartupProbe.h"
@@ -21,6 +22,7 @@
 #include "engine/interpret/Tinfohentu.h"
 #include "screens/BackupSettings.h"
 #include "screens/SettingsFile.h"
+#include "store/ShippedTexts.h"
 #include "store/MansionTable.h"
 #include "store/PersonTable.h"
 #include "store/TableFiles.h"
@@ -109,6 +111,13 @@ void Program::showTitleWhileBuilding()
     (void)thoun();
     for (const QString& problem : store::ensureTables(ctx_.userDataFolder, ctx_.programFolder))
         showMessage(*ctx_.messages, problem);
+    // Texts shipped with this version reach the tables of an earlier
+    // installation; entries the practitioner rewrote are kept.
+    const QString textUpdate = store::shippedTextMessage(
+        {store::updateShippedTexts(ctx_.userDataFolder, ctx_.programFolder, store::textLocation()),
+         store::updateShippedTexts(ctx_.userDataFolder, ctx_.programFolder, store::siblingTextLocation())});
+    if (!textUpdate.isEmpty())
+        showMessage(*ctx_.messages, textUpdate);
 
     form.flag->setText(QStringLiteral("2"));
     waitForTitleTime(*title, *ctx_.ticks, startTicks, options_.minimumTitleMs);
@@ -189,6 +198,7 @@ int runApplication(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10));
+    installJapaneseTranslations(app);
 
     const ProgramFolders folders = programFoldersFrom(QApplication::arguments());
     const QString folder = folders.program;

@@ -1,8 +1,11 @@
 #include "app/StartupChecks.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPrinterInfo>
 #include <QScreen>
+
+#include "reports/PageOutput.h"
 
 namespace zevavir {
 
@@ -21,8 +24,12 @@ void runStartupChecks(const MachineFacts& facts, Messages& messages)
         messages.show("画面サイズが規定値（800X600）以下です。この設定では、画面が全部表示できません。"
                       "コントロールパネルの画面設定でサイズを変更して下さい！");
     if (!facts.hasPrinter)
-        messages.show("このPCにはプリンタが設定されていません！これ以降、動作異常になります。"
-                      "最初にプリンタドライバーを導入して下さい。");
+        // Runs are written to PDF files when there is no printer, so the
+        // message says where they go rather than warning of faults.
+        messages.show(QStringLiteral("このPCにはプリンタが設定されていません。鑑定書などの印刷は、PDFファイルとして"
+                                     "「%1」に保存します。紙に印刷するときは、先にプリンタを設定して下さい。")
+                          .arg(QDir::toNativeSeparators(reports::documentsFolder()))
+                          .toStdString());
 }
 
 }  // namespace zevavir

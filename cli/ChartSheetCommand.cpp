@@ -114,11 +114,16 @@ int runChartSheet(int argc, char** argv) {
     input.time = opts["--time"];
     input.today = {today.year(), today.month(), today.day()};
     Treki reki(folders.program.toStdString());
-    auto mansions = openMansionSource(folders);
+    // The chart stands without the mansion table: the sheet then shows no
+    // mansion, and says why on stderr.
+    QString mansionProblem;
+    auto mansions = openMansionSource(folders, mansionProblem);
+    if (!mansions) fail(mansionProblem);
     RecordingMessages messages;
     context.diagnosis = diagnose(input, context.chart, reki, mansions.get(), messages);
     for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
     if (!context.diagnosis.completed) return fail(QStringLiteral("診断できませんでした。命式表は作られていません。"));
+    context.chartComplete = true;
 
     reports::ReportPages pages;
     const QString path = QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath();

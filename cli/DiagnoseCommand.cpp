@@ -116,7 +116,11 @@ int runDiagnose(int argc, char** argv) {
 
     const ProgramFolders folders = commandFolders(opts["--home"]);
     Treki reki(folders.program.toStdString());
-    auto mansions = openMansionSource(folders);
+    QString mansionProblem;
+    auto mansions = openMansionSource(folders, mansionProblem);
+    // The chart alone needs no mansion table: without one the diagnosis
+    // reports mansion 0 (the booklet, which prints the mansion, stops instead).
+    if (!mansions) std::fprintf(stderr, "%s\n", qPrintable(mansionProblem));
     Tmandata chart;
     RecordingMessages messages;
     const DiagnosisResult result = diagnose(input, chart, reki, mansions.get(), messages);

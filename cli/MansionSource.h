@@ -1,16 +1,17 @@
 #pragma once
-// Where the diagnose command gets lunar mansions from.
+// Where the command line gets lunar mansions from.
+#include <QString>
 #include <memory>
 #include <string>
 
 #include "app/ProgramFolders.h"
-#include "engine/MansionLookup.h"
+#include "store/MansionTable.h"
 
 namespace zevavir::cli {
 
 // The mansion table of the user data folder (made from the program folder's
-// seed on first use), or null when there is none: the diagnosis then reports
-// mansion 0 without a message.
-std::unique_ptr<MansionLookup> openMansionSource(const ProgramFolders& folders);
+// seed on first use). Null when it cannot be made or opened; `problem` then
+// says why.
+std::unique_ptr<store::MansionTable> openMansionSource(const ProgramFolders& folders, QString& problem);
 
 }  // namespace zevavir::cli

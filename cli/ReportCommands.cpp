@@ -18,10 +18,12 @@
 #include "engine/calendar/TimeText.h"
 #include "engine/calendar/manrekiu.h"
 #include "reports/BookletPdf.h"
+#include "reports/MansionNote.h"
 #include "reports/PageOutput.h"
 #include "reports/PictureLoader.h"
 #include "reports/ReportPages.h"
 #include "screens/SettingsFile.h"
+#include "store/ShippedTexts.h"
 #include "store/StoreError.h"
 #include "store/TableFiles.h"
 #include "store/TextTable.h"
@@ -92,6 +94,19 @@ int fail(const QString& message) {
     return 1;
 }
 
+// What a finished run tells the caller: nothing when the whole document was
+// written; otherwise where it stopped and what was kept (exit 1).
+int reportRun(const reports::PdfRunResult& run) {
+    if (run.complete()) return 0;
+    fail(run.stopReason);
+    if (run.pages > 0)
+        return fail(QStringLiteral("PDFは不完全です：%1で止まりました。それより前の %2 ページを %3 に保存しました。")
+                        .arg(run.stoppedAt)
+                        .arg(run.pages)
+                        .arg(QDir::toNativeSeparators(run.fileName)));
+    return fail(QStringLiteral("%1で止まったため、PDFファイルは作られていません。").arg(run.stoppedAt));
+}
+
 class FixedClock : public Clock {
 public:
     explicit FixedClock(QDate d) : date_(d) {}
@@ -157,15 +172,29 @@ int runBooklet(int argc, char** argv) {
     input.time = opts["--time"];
     input.today = {today.year(), today.month(), today.day()};
     Treki reki(folders.program.toStdString());
-    auto mansions = openMansionSource(folders);
+    QString mansionProblem;
+    auto mansions = openMansionSource(folders, mansionProblem);
+    if (!mansions) {
+        fail(mansionProblem);
+        return fail(QStringLiteral("宿の表を開けないため診断できません。鑑定書は作られていません。"));
+    }
+    context.runa = mansions.get();
     RecordingMessages messages;
     const DiagnosisResult result = diagnose(input, context.chart, reki, mansions.get(), messages);
     for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
     if (!result.completed) return fail(QStringLiteral("診断できませんでした。鑑定書は作られていません。"));
+    context.chartComplete = true;
+    if (context.chart.runa == 0)
+        std::fprintf(stderr, "18ページ: %s\n", qPrintable(reports::noMansionNote(context.chart, mansions.get())));
 
     store::TextTable bunsyo, bunsyo2;
     try {
         for (const QString& problem : store::ensureTables(context.userDataFolder, context.programFolder)) fail(problem);
+        // As the window's start-up does: unedited texts take this version's.
+        const QString textUpdate = store::shippedTextMessage(
+            {store::updateShippedTexts(context.userDataFolder, context.programFolder, store::textLocation()),
+             store::updateShippedTexts(context.userDataFolder, context.programFolder, store::siblingTextLocation())});
+        if (!textUpdate.isEmpty()) fail(textUpdate);
         bunsyo.openIn(context.userDataFolder, QStringLiteral("db"));
         bunsyo2.openIn(context.userDataFolder, QStringLiteral("db2"));
     } catch (const store::StoreError& e) {
@@ -180,15 +209,10 @@ int runBooklet(int argc, char** argv) {
     pages.createAll();
     const QString outPath = QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath();
     try {
-        reports::writeBookletPdf(pages, context, disp, outPath);
-    } catch (const reports::PictureError& e) {
-        return fail(e.message());
+        return reportRun(reports::writeBookletPdf(pages, context, disp, outPath));
     } catch (const reports::OutputError& e) {
         return fail(e.message());
-    } catch (const store::StoreError& e) {
-        return fail(e.message());
     }
-    return 0;
 }
 
 int runSheets(int argc, char** argv) {
@@ -202,13 +226,11 @@ int runSheets(int argc, char** argv) {
     reports::ReportPages pages;
     pages.createAll();
     try {
-        reports::writeSheetsPdf(pages, context, QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath());
-    } catch (const reports::PictureError& e) {
-        return fail(e.message());
+        return reportRun(
+            reports::writeSheetsPdf(pages, context, QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath()));
     } catch (const reports::OutputError& e) {
         return fail(e.message());
     }
-    return 0;
 }
 
 }  // namespace zevavir::cli

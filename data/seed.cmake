@@ -34,4 +34,14 @@ else()
   message(STATUS "data/runa/runano.txt is missing: no mansion seed table")
 endif()
 
+# Every version of every text ever shipped: start-up brings unedited entries
+# of an existing installation up to the texts shipped now.
+add_custom_command(
+  OUTPUT ${ZV_SEED_DIR}/shipped-texts.tsv
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/texts/shipped-texts.tsv ${ZV_SEED_DIR}/shipped-texts.tsv
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/texts/shipped-texts.tsv
+  COMMENT "Shipped text versions"
+  VERBATIM)
+list(APPEND ZV_SEED_OUTPUTS ${ZV_SEED_DIR}/shipped-texts.tsv)
+
 add_custom_target(zv_seed_tables ALL DEPENDS ${ZV_SEED_OUTPUTS})

@@ -9,10 +9,12 @@
 #include "reports/Booklet.h"
 #include "reports/FiveKindCircle.h"
 #include "reports/LifeRhythmGraph.h"
+#include "reports/MansionNote.h"
 #include "reports/PictureFiles.h"
 #include "reports/PictureLoader.h"
 #include "reports/QRTaicyoUnit2.h"
 #include "reports/QRTaicyoUnit3.h"
+#include "reports/QRkanteiUnit7.h"
 #include "reports/QRtaicyo2.h"
 #include "reports/ReportPages.h"
 
@@ -80,13 +82,21 @@ ReportPage& prepareBookletPage(int number, ReportPages& pages, ProgramContext& c
     case 18: {
         disp.fillHeader(page);
         disp.lookup2(QStringLiteral("TABU"), stem, box(page, 1));
-        disp.lookup2(QStringLiteral("宿星"), QString::number(chart.runa), box(page, 2));
         disp.lookup2(QStringLiteral("KENKO"), stem, box(page, 3));
-        // A client without a mansion (runa 0) gets the page without a board
-        // rather than losing the rest of the booklet.
+        // A client without a mansion (runa 0) gets the page with the reason
+        // in the destiny box and no board, rather than losing the rest of the
+        // booklet or getting an empty board under a caption.
         Picture& board = page.pictureNamed(QStringLiteral("QRImage1"));
-        board.image = chart.runa > 0 ? loadPicture(context.programFolder, PictureFiles::mansionBoard(chart.runa))
-                                     : QImage();
+        Label& caption = page.labelNamed(QStringLiteral("QRBoardCaption"));
+        if (chart.runa > 0) {
+            disp.lookup2(QStringLiteral("宿星"), QString::number(chart.runa), box(page, 2));
+            board.image = loadPicture(context.programFolder, PictureFiles::mansionBoard(chart.runa));
+            caption.text = TQRkantei7frm::boardCaption();
+        } else {
+            box(page, 2).text = noMansionNote(chart, context.runa);
+            board.image = QImage();
+            caption.text.clear();
+        }
         break;
     }
     case 19: {

@@ -12,12 +12,23 @@ namespace zevavir::reports {
 
 class ReportPages;
 
-// The 24 booklet pages in order, each filled as for printing. Throws
-// PictureError, OutputError or store::StoreError; a file begun before the
-// error keeps the pages written so far.
-void writeBookletPdf(ReportPages& pages, ProgramContext& context, TDispSub& disp, const QString& path);
+// What a PDF run left behind.
+struct PdfRunResult {
+    QString fileName;    // the finished PDF; empty when no page was written
+    int pages = 0;       // pages in it
+    QString stoppedAt;   // the page that stopped the run ("18ページ", "表紙"); empty when complete
+    QString stopReason;  // the message of that stop
+    bool complete() const { return stoppedAt.isEmpty(); }
+};
 
-// The cover and the three talisman sheets.
-void writeSheetsPdf(ReportPages& pages, const ProgramContext& context, const QString& path);
+// The 24 booklet pages in order, each filled as for printing. A page that
+// cannot be made (a missing picture, an unreadable table) stops the run: the
+// pages before it are kept as a finished PDF and the result says where it
+// stopped. Throws OutputError when the file itself could not be written; then
+// no file is left at `path`.
+PdfRunResult writeBookletPdf(ReportPages& pages, ProgramContext& context, TDispSub& disp, const QString& path);
+
+// The cover and the three talisman sheets, by the same rules.
+PdfRunResult writeSheetsPdf(ReportPages& pages, const ProgramContext& context, const QString& path);
 
 }  // namespace zevavir::reports

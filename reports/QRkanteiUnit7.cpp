@@ -8,7 +8,7 @@ namespace zevavir::reports {
 TQRkantei7frm::TQRkantei7frm() : ReportPage(QStringLiteral("TQRkantei7frm"), bookletFrame()) {
     appraisalHeader(*this);
     picture(17, 46.5, 77.5, 77.5, QString(), QStringLiteral("QRImage1"));
-    label(29.5, 130, kGothic, 12, QStringLiteral("《宿曜経の二十七宿の盤》"));
+    label(29.5, 130, kGothic, 12, boardCaption(), QStringLiteral("QRBoardCaption"));
     label(117, 14, kGothic, 10, QStringLiteral("■あなたにとってのタブーは？"));
     textBox(117, 19, 142.5, 49, kMincho, 10, QStringLiteral("QRRichText1"));
     label(117.5, 70.5, kGothic, 10, QStringLiteral("■健康管理で気をつけることは？ あなたの開運食は？"));

@@ -34,25 +34,17 @@ LaidOutLine layOutLine(const QString& text, const QFont& font) {
 }
 
 void drawLabel(QPainter& painter, const Label& label) {
-    const QFont font = reportFont(label.family, label.pt);
+    const LabelLayout fitted = layOutLabel(label);
+    const QFont font = reportFont(label.family, fitted.pt);
     const QFontMetricsF metrics(font, layoutDevice());
     std::vector<LaidOutLine> lines;
-    double widest = 0;
-    for (const QString& text : label.text.split(QLatin1Char('\n'))) {
-        lines.push_back(layOutLine(text, font));
-        widest = std::max(widest, lines.back().width);
-    }
+    for (const QString& text : fitted.lines) lines.push_back(layOutLine(text, font));
     const double lineHeight = metrics.height();
-    const double width = label.fixedWidth > 0 ? mmToLayout(label.fixedWidth) : widest;
+    const double width = mmToLayout(fitted.rect.width());
     const double height = lineHeight * double(lines.size());
-    QPointF topLeft = label.pos;
-    if (label.centreIn.isValid())
-        topLeft = label.centreIn.center() - QPointF(layoutToMm(width) / 2, layoutToMm(height) / 2);
-    else if (label.rightEdge)
-        topLeft.rx() -= layoutToMm(width);
 
     painter.save();
-    painter.translate(topLeft);
+    painter.translate(fitted.rect.topLeft());
     painter.scale(25.4 / kLayoutDpi, 25.4 / kLayoutDpi);
     const QRectF box(0, 0, width, height);
     if (label.opaque && !label.text.isEmpty()) painter.fillRect(box, Qt::white);
@@ -90,7 +82,47 @@ void drawShape(QPainter& painter, const Shape& shape) {
     painter.restore();
 }
 
+double widestLineMm(const QStringList& lines, const QFont& font) {
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, layOutLine(line, font).width);
+    return layoutToMm(widest);
+}
+
 }  // namespace
+
+LabelLayout layOutLabel(const Label& label) {
+    LabelLayout out;
+    out.pt = label.pt;
+    out.lines = label.text.split(QLatin1Char('\n'));
+    if (label.maxWidth > 0 && !label.text.isEmpty()) {
+        // Smaller first, half a point at a time, so a long name stays whole
+        // while it can; only below the floor is it cut.
+        const double floor = label.minPt > 0 ? std::min(label.minPt, label.pt) : label.pt;
+        while (out.pt > floor && widestLineMm(out.lines, reportFont(label.family, out.pt)) > label.maxWidth)
+            out.pt = std::max(floor, out.pt - 0.5);
+        const QFont font = reportFont(label.family, out.pt);
+        const QFontMetricsF metrics(font, layoutDevice());
+        // The metrics' idea of a width and the laid-out line's differ a little:
+        // cut until the line as it prints fits.
+        for (QString& line : out.lines) {
+            const QString whole = line;
+            for (double room = label.maxWidth; layoutToMm(layOutLine(line, font).width) > label.maxWidth && room > 1;
+                 room -= 0.5)
+                line = metrics.elidedText(whole, Qt::ElideRight, mmToLayout(room));
+        }
+    }
+    const QFont font = reportFont(label.family, out.pt);
+    const double widest = widestLineMm(out.lines, font);
+    const double width = label.fixedWidth > 0 ? label.fixedWidth : widest;
+    const double height = lineHeightMm(font) * double(out.lines.size());
+    QPointF topLeft = label.pos;
+    if (label.centreIn.isValid())
+        topLeft = label.centreIn.center() - QPointF(width / 2, height / 2);
+    else if (label.rightEdge)
+        topLeft.rx() -= width;
+    out.rect = QRectF(topLeft, QSizeF(width, height));
+    return out;
+}
 
 ReportPage::ReportPage(QString className, PageFrame frame)
     : className_(std::move(className)), frame_(frame) {}
@@ -174,6 +206,35 @@ const TextBox* ReportPage::findTextBox(const QString& name) const {
     return const_cast<ReportPage*>(this)->find<TextBox>(name);
 }
 
+double ReportPage::roomRightOf(const Label& label, double gapMm) const {
+    const double left = label.pos.x();
+    const double lines = double(label.text.count(QLatin1Char('\n')) + 1);
+    const double top = label.pos.y();
+    const double bottom = top + lineHeightMm(reportFont(label.family, label.pt)) * lines;
+    double nearest = frame_.bandWidth;
+    const auto consider = [&](const QRectF& r) {
+        // Lines are drawn as rectangles without height; give them the pen's.
+        const QRectF area = r.height() > 0 ? r : r.adjusted(0, 0, 0, 0.3);
+        if (area.left() > left + 0.1 && area.top() < bottom && area.bottom() > top)
+            nearest = std::min(nearest, area.left());
+    };
+    for (const auto* list : {&band_, &page_})
+        for (const Element& e : *list)
+            std::visit(Overload{
+                           [&](const Label& l) {
+                               if (&l != &label && !l.text.isEmpty()) consider(layOutLabel(l).rect);
+                           },
+                           [&](const TextBox& t) { consider(t.rect); },
+                           [&](const Picture& p) {
+                               if (!p.image.isNull() || !p.file.isEmpty()) consider(p.rect);
+                           },
+                           [&](const Shape& sh) { consider(sh.rect); },
+                           [&](const Chart& c) { consider(c.rect); },
+                       },
+                       e);
+    return nearest - left - gapMm;
+}
+
 QStringList ReportPage::templatePictureFiles() const {
     QStringList files;
     for (const auto* list : {&band_, &page_})
@@ -194,7 +255,8 @@ void ReportPage::drawElement(QPainter& painter, const Element& element) const {
                    [&](const Label& l) { drawLabel(painter, l); },
                    [&](const TextBox& t) {
                        if (t.text.isEmpty()) return;
-                       BoxText(t.text, reportFont(t.family, t.pt), t.rect.width())
+                       BoxText(textWithinReach(t.text, t.pt, t.rect.width(), t.rect.height()),
+                               reportFont(t.family, t.pt), t.rect.width())
                            .draw(painter, t.rect.x(), t.rect.y(), t.rect.height());
                    },
                    [&](const Picture& p) {

@@ -37,7 +37,18 @@ struct Label {
     double fixedWidth = 0;      // > 0: the label keeps this width and cuts its text
     bool rightEdge = false;     // pos.x is the right edge: the label grows to the left
     QRectF centreIn;            // valid: the lines are centred in this rectangle
+    double maxWidth = 0;        // > 0: a longer text is set smaller, down to minPt,
+    double minPt = 0;           //   and then cut with "…", so it never runs past this width
 };
+
+// A label as it prints: the size its text is set at, its lines (cut to the
+// label's maxWidth) and the rectangle they cover, in band millimetres.
+struct LabelLayout {
+    double pt = 0;
+    QStringList lines;
+    QRectF rect;
+};
+LabelLayout layOutLabel(const Label& label);
 
 // Rich text of fixed size that prints only its whole lines that fit.
 struct TextBox {
@@ -113,6 +124,11 @@ public:
     TextBox& textBoxNamed(const QString& name);
     Picture& pictureNamed(const QString& name);
     const Label* findLabel(const QString& name) const;
+
+    // The width from the label's left edge to the nearest element printed to
+    // its right on the same lines (its lines at its designed size), less
+    // `gapMm`; the band's right edge when nothing stands there.
+    double roomRightOf(const Label& label, double gapMm = 1.5) const;
     const TextBox* findTextBox(const QString& name) const;
 
     // Relative file names of the pictures the template itself holds.

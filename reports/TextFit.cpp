@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "reports/ReportFonts.h"
@@ -108,10 +109,33 @@ void drawTextLine(QPainter& painter, const QString& text, const QFont& font, QPo
     painter.restore();
 }
 
+QString textWithinReach(const QString& text, double pt, double widthMm, double heightMm, bool* cut) {
+    // Lines are 120 % of the size apart; no glyph of the IPA fonts advances
+    // less than 0.15 em (the thinnest is a fifth); one line more than the box
+    // holds is kept so that "does not fit" is still seen.
+    const double pitchMm = pt * 1.2 * 25.4 / 72.0;
+    const qsizetype lines = qsizetype(std::floor(heightMm / pitchMm + 1e-6)) + 1;
+    const qsizetype perLine = qsizetype(std::ceil(widthMm / (pt * 0.15 * 25.4 / 72.0))) + 1;
+    qsizetype end = std::min(text.size(), lines * perLine);
+    // Short lines: stop after the line breaks that start more lines than that.
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < end; ++i)
+        if (text.at(i) == QLatin1Char('\n') && ++breaks >= lines) {
+            end = i;
+            break;
+        }
+    if (cut) *cut = end < text.size();
+    return end < text.size() ? text.left(end) : text;
+}
+
 TextFit measureTextFit(const QString& text, const QString& designedFamily, double pt,
                        double widthMm, double heightMm) {
-    const BoxText box(text, reportFont(designedFamily, pt), widthMm);
-    return {box.lineCount(), box.linesFitting(heightMm)};
+    bool cut = false;
+    const BoxText box(textWithinReach(text, pt, widthMm, heightMm, &cut), reportFont(designedFamily, pt), widthMm);
+    TextFit fit{box.lineCount(), box.linesFitting(heightMm)};
+    // Beyond one line more than the box holds the count means nothing more.
+    if (cut || fit.lines > fit.fittingLines + 1) fit.lines = fit.fittingLines + 1;
+    return fit;
 }
 
 }  // namespace zevavir::reports

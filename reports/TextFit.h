@@ -20,13 +20,23 @@ constexpr double mmToLayout(double mm) { return mm * kLayoutDpi / 25.4; }
 constexpr double layoutToMm(double px) { return px * 25.4 / kLayoutDpi; }
 
 struct TextFit {
-    int lines = 0;         // lines of the whole text wrapped at the box width
+    int lines = 0;         // lines of the text wrapped at the box width, counted up to
+                           // one more than the box holds
     int fittingLines = 0;  // of those, the whole lines the box height holds
     bool fits() const { return fittingLines == lines; }
 };
 
+// The part of `text` a box of widthMm × heightMm could ever show at `pt`
+// points: no more lines than the box holds, and no more characters than
+// those lines could take at the narrowest glyph. What lies beyond cannot
+// print, so a huge text costs no more to lay out than a normal one. `cut`
+// says whether anything was left off (the text then does not fit).
+QString textWithinReach(const QString& text, double pt, double widthMm, double heightMm, bool* cut = nullptr);
+
 // How many lines of `text` (plain text, line breaks kept) a box of
-// widthMm × heightMm holds in the designed font at `pt` points.
+// widthMm × heightMm holds in the designed font at `pt` points. Only the
+// part within reach is laid out; a text cut there counts one line more
+// than the box holds.
 TextFit measureTextFit(const QString& text, const QString& designedFamily, double pt,
                        double widthMm, double heightMm);
 

@@ -1,6 +1,7 @@
 #include "screens/BunDB2Unit.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -30,7 +31,12 @@ TdbBunForm2::TdbBunForm2(store::Table* table, Messages* messages, QWidget* paren
     scratch->addWidget(WorkMemo2);
     auto* body = new QHBoxLayout;
     body->addWidget(DBGrid1);
-    body->addWidget(DBMemo1, 3);
+    auto* memoColumn = new QVBoxLayout;
+    memoColumn->addWidget(DBMemo1, 1);
+    memoColumn->addWidget(fitLabel);
+    fitLabel->setMinimumHeight(22);
+    fitLabel->setWordWrap(true);
+    body->addLayout(memoColumn, 3);
     body->addLayout(scratch, 2);
     auto* top = new QHBoxLayout;
     DBNavigator1->setFixedSize(420, 48);

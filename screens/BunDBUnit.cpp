@@ -1,6 +1,7 @@
 #include "screens/BunDBUnit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -64,7 +65,8 @@ TDBbunForm::TDBbunForm(store::Table* table, Messages* messages, QWidget* parent)
         FieldBinding::bind(c, table, QStringLiteral("key2"), messages);
 
     DBGrid1->setGeometry(8, 60, 232, kHeight - 68);
-    DBMemo1->setGeometry(248, 60, 400, kHeight - 68);
+    DBMemo1->setGeometry(248, 60, 400, kHeight - 68 - 24);
+    fitLabel->setGeometry(248, kHeight - 30, 400, 22);
     const int scratchHeight = (kHeight - 68 - 8) / 2;
     WorkMemo->setGeometry(656, 60, kWidth - 664, scratchHeight);
     WorkMemo2->setGeometry(656, 68 + scratchHeight, kWidth - 664, scratchHeight);

@@ -97,6 +97,12 @@ Tenvfrm::Tenvfrm(ProgramContext& ctx, QString iniPath, QWidget* parent)
     dbbtn = button(QStringLiteral("dbbtn"), QStringLiteral("文章データベース設計画面"), QRect(40, 526, 260, 40), page);
     closebtn->setColors(QColor(0x66, 0x00, 0x33), Qt::white, QColor(0xff, 0x99, 0xcc), Qt::black);
     dbbtn->setColors(QColor(0x00, 0x55, 0x33), Qt::white, QColor(0x99, 0xff, 0xcc), Qt::black);
+    // The maintenance screens sit together: the mansion table and its list
+    // beside the text tables.
+    runadbbtn = button(QStringLiteral("runadbbtn"), QStringLiteral("27宿データベース画面"), QRect(316, 526, 210, 40), page);
+    runalistbtn = button(QStringLiteral("runalistbtn"), QStringLiteral("27宿一覧"), QRect(542, 526, 140, 40), page);
+    for (ShapeButton* b : {runadbbtn, runalistbtn})
+        b->setColors(QColor(0x00, 0x33, 0x55), Qt::white, QColor(0x99, 0xcc, 0xff), Qt::black);
 
     scroller->setWidget(page);
 
@@ -104,6 +110,8 @@ Tenvfrm::Tenvfrm(ProgramContext& ctx, QString iniPath, QWidget* parent)
     connect(closebtn, &ShapeButton::clicked, this, &Tenvfrm::closebtnClick);
     connect(dbbtn, &ShapeButton::clicked, this, &Tenvfrm::dbbtnClick);
     connect(backupbtn, &ShapeButton::clicked, this, &Tenvfrm::backupbtnClick);
+    connect(runadbbtn, &ShapeButton::clicked, this, &Tenvfrm::runadbbtnClick);
+    connect(runalistbtn, &ShapeButton::clicked, this, &Tenvfrm::runalistbtnClick);
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -137,6 +145,19 @@ void Tenvfrm::closebtnClick()
     hide();
 }
 
+namespace {
+
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
 void Tenvfrm::dbbtnClick()
 {
     if (ctx_.showTextTableScreens)
@@ -145,11 +166,17 @@ void Tenvfrm::dbbtnClick()
 
 void Tenvfrm::backupbtnClick()
 {
-    if (QWidget* backups = ctx_.window(QStringLiteral("BackupWindow"))) {
-        backups->show();
-        backups->raise();
-        backups->activateWindow();
-    }
+    bringForward(ctx_.window(QStringLiteral("BackupWindow")));
+}
+
+void Tenvfrm::runadbbtnClick()
+{
+    bringForward(ctx_.window(QStringLiteral("Trunadbfrm")));
+}
+
+void Tenvfrm::runalistbtnClick()
+{
+    bringForward(ctx_.window(QStringLiteral("TRunaForm")));
 }
 
 }  // namespace zevavir

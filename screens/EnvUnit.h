@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: the practitioner's print title, telephone, web address
 // and e-mail for the afterword page, kept in kairon.ini; also the door to the
-// two text table screens.
+// two text table screens and the two mansion screens.
 #include <QWidget>
 
 class QLineEdit;
@@ -28,12 +28,16 @@ public:
     ShapeButton* closebtn = nullptr;
     ShapeButton* dbbtn = nullptr;
     ShapeButton* backupbtn = nullptr;  // the backup window
+    ShapeButton* runadbbtn = nullptr;    // the mansion table screen
+    ShapeButton* runalistbtn = nullptr;  // the mansion list
     QScrollArea* scroller = nullptr;
 
     void regbtnClick();
     void closebtnClick();
     void dbbtnClick();
     void backupbtnClick();
+    void runadbbtnClick();
+    void runalistbtnClick();
 
 private:
     ProgramContext& ctx_;

@@ -1,5 +1,7 @@
 #include "screens/RunaUnit1.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -87,9 +89,12 @@ TRunaForm::TRunaForm(QWidget* parent) : QWidget(parent)
     SG->setFixedHeight(kGridHeight);
 
     // Widths are set once here: resizing the window later leaves them alone.
-    SG->setColumnWidth(0, 30);
+    // The number column is as wide as its header "ルナNo" needs (30 pixels cut
+    // it to "ルナ"); the meaning column takes what is left.
+    const int numberWidth = std::max(30, SG->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("ルナNo")) + 8);
+    SG->setColumnWidth(0, numberWidth);
     SG->setColumnWidth(1, 30);
-    SG->setColumnWidth(2, kWidth - 60);
+    SG->setColumnWidth(2, kWidth - numberWidth - 30);
 
     for (const MansionEntry& e : mansionCatalog()) {
         const int row = e.no - 1;

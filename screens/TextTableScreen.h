@@ -5,7 +5,9 @@
 // Both work on an open text table shared with the text lookup, so a lookup
 // moves the row they show and posts a pending edit by that move.
 #include <QWidget>
+#include <functional>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace zevavir {
@@ -25,8 +27,16 @@ public:
     QPlainTextEdit* DBMemo1 = nullptr;
     QPlainTextEdit* WorkMemo = nullptr;
     QPlainTextEdit* WorkMemo2 = nullptr;
+    // Whether the entry fits the booklet box it prints in, measured as the
+    // booklet lays it out; updated as the practitioner types.
+    QLabel* fitLabel = nullptr;
 
     store::Table* table() const { return table_; }
+
+    // The current entry does not fit its box (false for a Key1 the booklet never prints).
+    bool entryIsTooLong() const;
+    // A yes/no question; a message box by default.
+    void setQuestion(std::function<bool(const QString&)> question) { question_ = std::move(question); }
 
 protected:
     TextTableScreen(store::Table* table, Messages* messages, QWidget* parent);
@@ -34,6 +44,10 @@ protected:
     void report(const QString& message);
 
 private:
+    void updateFit();
+    QString fitText(bool* tooLong) const;
+    bool confirmLongEntry();
+    std::function<bool(const QString&)> question_;
     store::Table* table_;
     Messages* messages_;
 };

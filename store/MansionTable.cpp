@@ -1,5 +1,8 @@
 #include "store/MansionTable.h"
 
+#include <QDate>
+#include <QSqlQuery>
+
 #include "store/TableFiles.h"
 
 namespace zevavir::store {
@@ -51,10 +54,57 @@ int MansionTable::getruna(int year, int month, int day, zevavir::Messages& messa
         setIndex(QString());
     const bool found = findKey(keyText(year, month, day));
     if (!found) {
-        messages.show(zevavir::mansionMissingMessage(year, month, day));
+        switch (gapOf(year, month, day)) {
+        case Gap::BeforeTable:
+            messages.show("1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。");
+            break;
+        case Gap::AfterTable:
+            messages.show(QStringLiteral("%1より後の宿のデータがありませんのでルナ占星術と相性診断はできません。")
+                              .arg(lastDate())
+                              .toStdString());
+            break;
+        case Gap::NotADate:
+            messages.show(QStringLiteral("%1 は暦にない日付のため、ルナ占星術と相性診断はできません。")
+                              .arg(keyText(year, month, day))
+                              .toStdString());
+            break;
+        case Gap::RowMissing:
+            messages.show(QStringLiteral("ルナ表に %1 の行がありません（表が編集されたようです）。"
+                                         "ルナ占星術と相性診断はできません。")
+                              .arg(keyText(year, month, day))
+                              .toStdString());
+            break;
+        }
         return 0;
     }
     return value(QStringLiteral("runa")).toInt();
+}
+
+QString MansionTable::boundary(bool first) const {
+    // Dates order as text once the year has its four digits, which every row
+    // of a calendar table has; the key text writes no leading zeros, so a row
+    // that is not a four-digit year is left out rather than misplaced.
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("SELECT %1(yymmdd) FROM RUNANO WHERE yymmdd GLOB '[0-9][0-9][0-9][0-9]/*'")
+                  .arg(first ? QStringLiteral("MIN") : QStringLiteral("MAX")));
+    if (!q.exec() || !q.next()) return {};
+    return q.value(0).toString();
+}
+
+QString MansionTable::firstDate() const { return boundary(true); }
+QString MansionTable::lastDate() const { return boundary(false); }
+
+MansionTable::Gap MansionTable::gapOf(int year, int month, int day) const {
+    if (!QDate(year, month, day).isValid()) return Gap::NotADate;
+    const QString key = QStringLiteral("%1/%2/%3")
+                            .arg(year, 4, 10, QChar(u'0'))
+                            .arg(month, 2, 10, QChar(u'0'))
+                            .arg(day, 2, 10, QChar(u'0'));
+    const QString first = firstDate();
+    if (first.isEmpty()) return Gap::RowMissing;  // an emptied table
+    if (key < first) return Gap::BeforeTable;
+    if (key > lastDate()) return Gap::AfterTable;
+    return Gap::RowMissing;
 }
 
 }  // namespace zevavir::store

@@ -20,9 +20,21 @@ public:
     static QString keyText(int year, int month, int day);
 
     // Goes to the date's row and answers its mansion number; 0 after showing
-    // zevavir::mansionMissingMessage()
-    // when the table has no row for the date (the current row stays put).
+    // why the table has no row for the date (the current row stays put): a
+    // date before the table's first row or after its last, a date no calendar
+    // has, or a date inside the range whose row is gone (an edited table),
+    // which the message names.
     int getruna(int year, int month, int day, zevavir::Messages& messages) override;
+
+    // Why a date has no mansion, as one of these.
+    enum class Gap { BeforeTable, AfterTable, RowMissing, NotADate };
+    Gap gapOf(int year, int month, int day) const;
+    // The first and last dates the table holds ("1912/01/01"); empty when it has no rows.
+    QString firstDate() const;
+    QString lastDate() const;
+
+private:
+    QString boundary(bool first) const;
 };
 
 }  // namespace zevavir::store

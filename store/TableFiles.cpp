@@ -157,6 +157,12 @@ bool copyTableFileIfMissing(const QString& seedPath, const QString& path) {
             throw StoreError(QStringLiteral("「%1」に書き込めません（ディスクがいっぱいかもしれません）。").arg(temporary));
         }
     }
+    // The last bytes leave the buffer only here: a failure now is as real as one above.
+    if (!out.flush()) {
+        out.close();
+        QFile::remove(temporary);
+        throw StoreError(QStringLiteral("「%1」に書き込めません（ディスクがいっぱいかもしれません）。").arg(temporary));
+    }
     out.close();
     return linkIntoPlace(temporary, path);
 }

@@ -92,7 +92,11 @@ void DBNavigator::trigger(Action a)
             table_->remove();
             break;
         case Edit: table_->edit(); break;
-        case Post: table_->post(); break;
+        case Post:
+            if (confirmPost_ && !confirmPost_())
+                return;
+            table_->post();
+            break;
         case Cancel: table_->cancel(); break;
         case Refresh: {
             // Re-reads the rows from the file and stays on the same row.

@@ -34,6 +34,10 @@ public:
     // row or appraisal text cannot be brought back.
     void setDeleteConfirmation(std::function<bool()> confirm) { confirmDelete_ = std::move(confirm); }
 
+    // Asked before the post button registers the row; the row stays in edit
+    // when it answers false. None by default.
+    void setPostConfirmation(std::function<bool()> confirm) { confirmPost_ = std::move(confirm); }
+
 signals:
     void failed(const QString& message);
     void actionDone(zevavir::DBNavigator::Action a);
@@ -43,6 +47,7 @@ private:
     store::Table* table_ = nullptr;
     std::array<QToolButton*, kActions> buttons_{};
     std::function<bool()> confirmDelete_;
+    std::function<bool()> confirmPost_;
 };
 
 }  // namespace zevavir

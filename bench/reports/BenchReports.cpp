@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "app/DispUnit1.h"
 #include "app/ProgramContext.h"
 #include "engine/Diagnosis.h"
 #include "engine/calendar/manrekiu.h"
+#include "engine/interpret/Tinfo10.h"
+#include "engine/interpret/Tinfohentu.h"
 #include "reports/BookletPdf.h"
 #include "reports/ReportPages.h"
 #include "store/MansionTable.h"
@@ -70,6 +73,33 @@ Bench& bench() {
     return b;
 }
 
+// The same client, with every text the booklet prints for them 1 MB long: the
+// pages lay out only what their boxes can show, so this costs about as much
+// as the booklet above.
+Bench& hugeTextBench() {
+    static Bench made;
+    static const bool filled = [] {
+        const QSet<QString> key2s{QString::fromUtf8(tinfo10().name(made.context.chart.nitikan).data()),
+                                  QString::fromUtf8(tinfohentu().name(made.context.chart.getukanhentu).data()),
+                                  QString::fromUtf8(tinfohentu().name(made.context.chart.nitizokanhentu).data()),
+                                  QString::number(made.context.chart.runa), QString()};
+        const QString huge = QString(1 << 20, QChar(0x3042));
+        for (store::TextTable* table : {&made.bunsyo, &made.bunsyo2}) {
+            const int key2 = table->fieldIndex(QStringLiteral("key2"));
+            for (const store::Table::Row& row : table->rows(0, table->recordCount())) {
+                if (!key2s.contains(row.values.at(key2).toString())) continue;
+                table->gotoBookmark(row.bookmark);
+                table->edit();
+                table->setValue(QStringLiteral("memo"), huge);
+                table->post();
+            }
+        }
+        return true;
+    }();
+    (void)filled;
+    return made;
+}
+
 void BM_BookletPdf(benchmark::State& state) {
     Bench& b = bench();
     const QString out = b.dir.filePath("booklet.pdf");
@@ -78,6 +108,14 @@ void BM_BookletPdf(benchmark::State& state) {
     state.counters["pdf_KB"] = double(QFile(out).size()) / 1024.0;
 }
 BENCHMARK(BM_BookletPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_BookletPdfWithHugeTexts(benchmark::State& state) {
+    Bench& b = hugeTextBench();
+    const QString out = b.dir.filePath("booklet-huge.pdf");
+    for (auto _ : state) reports::writeBookletPdf(b.pages, b.context, *b.disp, out);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_BookletPdfWithHugeTexts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CoverAndTalismansPdf(benchmark::State& state) {
     Bench& b = bench();

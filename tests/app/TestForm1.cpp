@@ -219,6 +219,43 @@ private slots:
         QCOMPARE(t.text("性別"), QStringLiteral("F"));
     }
 
+    // Only a completed diagnosis leaves a chart the print screen may print
+    // from; a run that stops, even before it touches the chart, withdraws it.
+    void stoppedDiagnosisLeavesNoChartToPrint()
+    {
+        RunningProgram run(diagnosisFolder());
+        Form1& w = *run.ctx().mainWindow;
+        QVERIFY(!run.ctx().chartComplete);
+        enterClient(w, QStringLiteral("山田花子"), QStringLiteral("1959/5/7"), 0, 2);
+        QTest::mouseClick(w.okbtn, Qt::LeftButton);
+        QVERIFY(run.ctx().chartComplete);
+
+        // A year without a calendar file stops the run after the chart was cleared.
+        w.birthday->clear();
+        QTest::keyClicks(w.birthday, QStringLiteral("1970/3/3"));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);  // a second press, not a double-click
+        QTest::mouseClick(w.okbtn, Qt::LeftButton);
+        QCOMPARE(run.printScreenShown, 1);
+        QCOMPARE(run.messageTexts().size(), 1);
+        QVERIFY(!run.ctx().chartComplete);
+
+        w.birthday->clear();
+        QTest::keyClicks(w.birthday, QStringLiteral("1959/5/7"));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(w.okbtn, Qt::LeftButton);
+        QVERIFY(run.ctx().chartComplete);
+
+        // Stopped at the sex check, before the chart is touched.
+        store::Table& t = *run.ctx().person;
+        t.cancel();
+        addPerson(t, QStringLiteral("性別なし"), QStringLiteral("1959/5/7"));
+        w.golastClick();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(w.okbtn, Qt::LeftButton);
+        QCOMPARE(run.messageTexts().last(), kSexMessage);
+        QVERIFY(!run.ctx().chartComplete);
+    }
+
     void diagnoseOnAnEmptyRegisterShowsTheSexMessage()
     {
         RunningProgram run(diagnosisFolder());
@@ -259,14 +296,29 @@ private slots:
         QCOMPARE(run.ctx().chart.timeno, h - 1);
     }
 
+    void dateMissingFromTheMansionTableGivesRunaZero_data()
+    {
+        // The fixture's table runs from 1921/06/15 to 1959/06/20.
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("after the table") << QStringLiteral("1959/6/21")
+                                         << QStringLiteral("1959/06/20より後の宿のデータがありませんのでルナ占星術と相性診断はできません。");
+        QTest::newRow("row edited away") << QStringLiteral("1959/5/8")
+                                         << QStringLiteral("ルナ表に 1959/05/08 の行がありません（表が編集されたようです）。"
+                                                           "ルナ占星術と相性診断はできません。");
+        QTest::newRow("before the table") << QStringLiteral("1920/6/15")
+                                          << QStringLiteral("1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。");
+    }
+
     void dateMissingFromTheMansionTableGivesRunaZero()
     {
+        QFETCH(QString, birth);
+        QFETCH(QString, message);
         RunningProgram run(diagnosisFolder());
         Form1& w = *run.ctx().mainWindow;
-        enterClient(w, QStringLiteral("宿なし"), QStringLiteral("1959/6/21"), 0, 2);
+        enterClient(w, QStringLiteral("宿なし"), birth, 0, 2);
         QTest::mouseClick(w.okbtn, Qt::LeftButton);
-        // After 1911 the message names the row the table lacks.
-        QCOMPARE(run.messageTexts(), QStringList{QStringLiteral("ルナ表に 1959/06/21 の行がありません。")});
+        QCOMPARE(run.messageTexts(), QStringList{message});
         QCOMPARE(run.ctx().person->state(), store::State::Browse);
         QCOMPARE(run.ctx().person->value("RUNA").toInt(), 0);
         QVERIFY(!run.ctx().person->text("CLASS").isEmpty());

@@ -540,11 +540,13 @@ private slots:
         RunningProgram run(diagnosisFolder());
         store::Table& t = *run.ctx().person;
         t.cancel();
-        addPerson(t, QStringLiteral("宿なし"), QStringLiteral("1985/4/12"), QStringLiteral("男"),
+        // Inside the table's range (1959/05/07..1985/04/11) without a row of its own.
+        addPerson(t, QStringLiteral("宿なし"), QStringLiteral("1985/4/10"), QStringLiteral("男"),
                   QStringLiteral("11:00-13:00"), QString());
         t.first();
         run.ctx().mainWindow->okbtnClick();
-        QVERIFY(run.messageTexts().contains(QStringLiteral("ルナ表に 1985/04/12 の行がありません。")));
+        QCOMPARE(run.messageTexts(), QStringList{QStringLiteral("ルナ表に 1985/04/10 の行がありません（表が編集されたようです）。"
+                                                                "ルナ占星術と相性診断はできません。")});
         QCOMPARE(t.text(QStringLiteral("RUNA")), QStringLiteral("0"));
     }
 

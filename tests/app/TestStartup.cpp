@@ -2,6 +2,11 @@
 // of windows, the tables opened.
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 #include "AppFixture.h"
@@ -9,9 +14,12 @@
 #include "app/PersonGrid.h"
 #include "widgets/ImageButton.h"
 #include "widgets/ShapeButton.h"
+#include "app/JapaneseTranslations.h"
 #include "app/Title1.h"
+#include "screens/EnvUnit.h"
 #include "store/MansionTable.h"
 #include "store/Table.h"
+#include "reports/PageOutput.h"
 #include "store/TextTable.h"
 
 using namespace zevavir;
@@ -22,9 +30,12 @@ namespace {
 const QString kScreenMessage = QStringLiteral(
     "画面サイズが規定値（800X600）以下です。この設定では、画面が全部表示できません。"
     "コントロールパネルの画面設定でサイズを変更して下さい！");
-const QString kPrinterMessage = QStringLiteral(
-    "このPCにはプリンタが設定されていません！これ以降、動作異常になります。"
-    "最初にプリンタドライバーを導入して下さい。");
+// Without a printer the runs write PDF files, and the message says where.
+QString printerMessage() {
+    return QStringLiteral("このPCにはプリンタが設定されていません。鑑定書などの印刷は、PDFファイルとして"
+                          "「%1」に保存します。紙に印刷するときは、先にプリンタを設定して下さい。")
+        .arg(QDir::toNativeSeparators(reports::documentsFolder()));
+}
 
 // Notes, in order, when a title window or the main window is shown or hidden,
 // with the tick count of that moment.
@@ -80,8 +91,8 @@ private slots:
         QTest::newRow("800x600, printer") << QSize(800, 600) << true << QStringList{};
         QTest::newRow("800x599") << QSize(800, 599) << true << QStringList{kScreenMessage};
         QTest::newRow("799x600") << QSize(799, 600) << true << QStringList{kScreenMessage};
-        QTest::newRow("no printer") << QSize(1280, 800) << false << QStringList{kPrinterMessage};
-        QTest::newRow("both") << QSize(640, 480) << false << QStringList{kScreenMessage, kPrinterMessage};
+        QTest::newRow("no printer") << QSize(1280, 800) << false << QStringList{printerMessage()};
+        QTest::newRow("both") << QSize(640, 480) << false << QStringList{kScreenMessage, printerMessage()};
     }
     void machineChecks()
     {
@@ -221,6 +232,58 @@ private slots:
         // Created once and hidden, the main window included until it is shown.
         for (QWidget* w : ctx.windows)
             QVERIFY(!w->isVisible());
+    }
+
+    // Qt's own dialogs speak Japanese: Qt's catalogue for its standard texts,
+    // the program's own table for what that catalogue leaves in English.
+    void qtDialogsAreJapanese()
+    {
+        QVERIFY2(installJapaneseTranslations(*qApp), "Qt's Japanese catalogue (qt6-translations-l10n) is missing");
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList captions;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) captions << a->text().section(u'\t', 0, 0);  // without the shortcut
+        QVERIFY2(captions.contains(QStringLiteral("貼り付け(&P)")), qPrintable(captions.join(u',')));
+        // A gap of Qt's catalogue, filled by the program's own translation.
+        QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("ページ指定"));
+        // The driver's own option texts, which no catalogue reaches.
+        QCOMPARE(translateDriverOption(QStringLiteral("Output Resolution")), QStringLiteral("出力解像度"));
+        QCOMPARE(translateDriverOption(QStringLiteral("64 Characters")), QStringLiteral("64 文字"));
+        QCOMPARE(translateDriverOption(QStringLiteral("ACME Turbo Mode")), QStringLiteral("ACME Turbo Mode"));
+        // Only gaps: what Qt translates stays Qt's.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    }
+
+    // The mansion screens are created at start-up; the settings screen's two
+    // buttons are how a practitioner reaches them.
+    void mansionScreensOpenFromTheSettingsScreen()
+    {
+        RunningProgram run(FolderOptions{});
+        ProgramContext& ctx = run.ctx();
+        auto* settings = qobject_cast<Tenvfrm*>(ctx.window(QStringLiteral("Tenvfrm")));
+        QVERIFY(settings);
+        settings->show();
+        QWidget* table = ctx.window(QStringLiteral("Trunadbfrm"));
+        QWidget* list = ctx.window(QStringLiteral("TRunaForm"));
+        QVERIFY(table && list);
+        QVERIFY(!table->isVisible() && !list->isVisible());
+
+        settings->scroller->ensureWidgetVisible(settings->runadbbtn);
+        QTest::mouseClick(settings->runadbbtn, Qt::LeftButton);
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->windowTitle(), QStringLiteral("27宿データベースカスタマイズ画面"));
+        QVERIFY(!list->isVisible());
+
+        settings->scroller->ensureWidgetVisible(settings->runalistbtn);
+        QTest::mouseClick(settings->runalistbtn, Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->windowTitle(), QStringLiteral("ルナ占星術の２７宿一覧"));
+        table->hide();
+        list->hide();
+        settings->hide();
     }
 };
 

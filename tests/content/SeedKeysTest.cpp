@@ -5,6 +5,9 @@
 #include "ContentChecks.h"
 #include "ContentSources.h"
 #include "TextTopics.h"
+#include <QSet>
+
+#include "store/ShippedTexts.h"
 #include "store/StoreError.h"
 
 namespace zevavir::contenttest {
@@ -41,6 +44,24 @@ TEST(SeedKeysVocabulary, AsksFor233Pairs) {
     EXPECT_TRUE(mansions.contains("7") && mansions.contains("28"));
     EXPECT_EQ(expectedKeys("db").size(), 156);
     EXPECT_EQ(expectedKeys("db2").size(), 77);
+}
+
+// Every text shipped now is in the record of shipped versions: when a text
+// changes later, installations still holding this version are recognised as
+// unedited and take the new one (scripts/record-shipped-texts adds them).
+TEST_P(SeedKeys, EveryShippedTextIsRecorded) {
+    const QString folder = QString::fromLatin1(GetParam());
+    bool ok = false;
+    const QString record = readUtf8(dataDir() + QStringLiteral("/texts/shipped-texts.tsv"), &ok);
+    ASSERT_TRUE(ok) << "data/texts/shipped-texts.tsv is missing";
+    const QStringList all = record.split(QLatin1Char('\n'));
+    const QSet<QString> lines(all.cbegin(), all.cend());
+    QStringList missing;
+    for (const TextRow& r : readSeedTexts(folder))
+        if (!lines.contains(store::shippedVersionLine(folder, r.key1, r.key2, r.memo)))
+            missing << QStringLiteral("%1 %2 %3").arg(folder, r.key1, r.key2);
+    EXPECT_TRUE(missing.isEmpty()) << "run scripts/record-shipped-texts; unrecorded: "
+                                   << missing.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

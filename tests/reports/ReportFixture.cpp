@@ -88,6 +88,9 @@ ReportFixture::ReportFixture() {
     context.clock = &clock;
     context.messages = &messages;
     context.printYear = 2024;
+    // A practitioner who has filled in the afterword's details (the print screen
+    // asks before printing page 24 without them).
+    context.settings.title = QStringLiteral("テスト鑑定室");
     context.bunsyo = bunsyo.get();
     context.bunsyo2 = bunsyo2.get();
     disp = std::make_unique<TDispSub>(context);
@@ -107,6 +110,7 @@ void ReportFixture::setMemo(const QString& folder, const QString& key1, const QS
 
 void ReportFixture::clientA() {
     Tmandata& c = context.chart;
+    context.chartComplete = true;
     c.simei = "山田花子";
     c.birthtext = "1990/4/5";
     c.nitikan = 1;
@@ -119,6 +123,7 @@ void ReportFixture::clientA() {
 
 void ReportFixture::clientB() {
     Tmandata& c = context.chart;
+    context.chartComplete = true;
     c.simei = "佐藤一郎";
     c.birthtext = "1961/12/1";
     c.nitikan = 2;

@@ -52,10 +52,14 @@ void TestBookletPdf::textFit_data() {
     QTest::newRow("35 in 121 mm") << QString(35, QChar(0x3042)) << 10.0 << 121.0 << 72.5 << 2 << 2;
     QTest::newRow("blank lines count") << "一\n\n三" << 10.0 << 142.5 << 49.0 << 3 << 3;
     // 4.23 mm a line at 10 pt: 49 mm holds 11 lines, 4.2 mm none.
-    QTest::newRow("49 mm holds 11") << QString("行\n").repeated(19) + "行" << 10.0 << 142.5 << 49.0 << 20 << 11;
+    // Lines are counted up to one more than the box holds: what lies further
+    // cannot print, and is never laid out.
+    QTest::newRow("49 mm holds 11") << QString("行\n").repeated(19) + "行" << 10.0 << 142.5 << 49.0 << 12 << 11;
+    QTest::newRow("12 lines in 11") << QString("行\n").repeated(11) + "行" << 10.0 << 142.5 << 49.0 << 12 << 11;
+    QTest::newRow("1 MB on one line") << QString(1 << 20, QChar(0x3042)) << 10.0 << 142.5 << 49.0 << 12 << 11;
     QTest::newRow("4.2 mm holds none") << "行" << 10.0 << 142.5 << 4.2 << 1 << 0;
     // 4.66 mm a line at 11 pt: 22 mm holds 4.
-    QTest::newRow("11 pt") << QString("行\n").repeated(5) + "行" << 11.0 << 123.0 << 22.0 << 6 << 4;
+    QTest::newRow("11 pt") << QString("行\n").repeated(5) + "行" << 11.0 << 123.0 << 22.0 << 5 << 4;
     QTest::newRow("empty") << QString() << 10.0 << 142.5 << 49.0 << 0 << 0;
 }
 

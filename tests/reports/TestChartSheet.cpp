@@ -50,6 +50,7 @@ void diagnoseInto(ReportFixture& f, const QString& name, const Client& c) {
     RecordingMessages messages;
     f.context.diagnosis = diagnose(in, f.context.chart, reki, nullptr, messages);
     QVERIFY(f.context.diagnosis.completed);
+    f.context.chartComplete = true;
 }
 
 QString text(const ReportPage& page, const QString& name) {
@@ -252,7 +253,11 @@ private slots:
             QVERIFY(!w.chartbtn->geometry().intersects(rect));
             QVERIFY(!w.chartInRun->geometry().intersects(rect));
         }
-        // Nor over the two notes.
+        // Nor over the two notes, the client line or the open-folder button.
+        for (QWidget* added : {static_cast<QWidget*>(w.clientLabel), static_cast<QWidget*>(w.openFolderButton)}) {
+            QVERIFY(!w.chartbtn->geometry().intersects(added->geometry()));
+            QVERIFY(!w.chartInRun->geometry().intersects(added->geometry()));
+        }
         for (QLabel* note : w.findChildren<QLabel*>())
             if (note->text().startsWith(QStringLiteral("→"))) {
                 QVERIFY(!w.chartbtn->geometry().intersects(note->geometry()));

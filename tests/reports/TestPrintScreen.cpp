@@ -30,7 +30,7 @@ class RecordingOutput : public PageOutput {
 public:
     explicit RecordingOutput(Recording& r) : r_(r) {}
     void print(const ReportPage&, const QString& name) override { r_.events << "print:" + name; }
-    void preview(const ReportPage&, const QString& name) override { r_.events << "preview:" + name; }
+    void preview(const ReportPage&, const QString& name, const QString&) override { r_.events << "preview:" + name; }
 
 private:
     Recording& r_;
@@ -78,6 +78,10 @@ private slots:
     void missingPictureStopsTheRunAtItsPage();
     void clientWithoutMansionGetsTheWholeBooklet();
     void printYearIsFixedAtCreation();
+    void stoppedDiagnosisRefusesTheChartPages_data();
+    void stoppedDiagnosisRefusesTheChartPages();
+    void screenNamesWhoseChartItPrints();
+    void emptyAfterwordDetailsAreAskedAbout();
 };
 
 void TestPrintScreen::layoutAndCaptions() {
@@ -194,8 +198,8 @@ void TestPrintScreen::eachPreviewWindowIsClosedBeforeTheNextSheet() {
     QCOMPARE(mostOpen, 1);
     QCOMPARE(s.statuses, QStringList{});  // previews only: no file to announce
     QVERIFY(!QFile::exists(pdf));
-    QCOMPARE(seen, QStringList({"印刷プレビュー - zevavir-ohuda1-Tohuda1", "印刷プレビュー - zevavir-ohuda2-Tohuda2",
-                                "印刷プレビュー - zevavir-ohuda3-Tohuda3"}));
+    // Captions in the practitioner's words, never an internal object name.
+    QCOMPARE(seen, QStringList({"印刷プレビュー - お符の1枚目", "印刷プレビュー - お符の2枚目", "印刷プレビュー - お符の3枚目"}));
 }
 
 void TestPrintScreen::missingPictureStopsTheRunAtItsPage() {
@@ -203,7 +207,8 @@ void TestPrintScreen::missingPictureStopsTheRunAtItsPage() {
     QVERIFY(QFile::remove(s.f.folder() + "/bmp/QR27-7.bmp"));
     s.screen->dxfColorButton1->click();
     QCOMPARE(s.recording.events, bookletJobs({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
-    QCOMPARE(s.screen->StaticText1->text(), QStringLiteral("２７宿の説明を印刷"));
+    // The status line says the run is incomplete and where it stopped.
+    QCOMPARE(s.screen->StaticText1->text(), QStringLiteral("18ページで止まりました。それより前のページだけ印刷しました。"));
     QCOMPARE(int(s.f.messages.shown.size()), 1);
     QVERIFY(QString::fromStdString(s.f.messages.shown[0].text).contains(QStringLiteral("bmp/QR27-7.bmp")));
 
@@ -233,6 +238,104 @@ void TestPrintScreen::printYearIsFixedAtCreation() {
     const auto& page = static_cast<TQRtaicyofrm2&>(s.f.pages.page("TQRtaicyofrm2"));
     QCOMPARE(page.Series1->points().front().value, 9.0);
     QCOMPARE(page.Series1->points().front().label, QStringLiteral("34才"));
+}
+
+void TestPrintScreen::stoppedDiagnosisRefusesTheChartPages_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("refused");
+    for (const char* b : {"btn02", "btn03", "btn04", "btn05", "btn06", "dxfColorButton1"})
+        QTest::newRow(b) << QString::fromLatin1(b) << true;
+    for (const char* b : {"btn01", "btn07", "BitBtn1", "BitBtn2"}) QTest::newRow(b) << QString::fromLatin1(b) << false;
+}
+
+// A diagnosis that stopped, at whatever step, leaves no chart to print from:
+// the buttons whose pages carry the chart refuse until one completes; the
+// explanation pages, the afterword, the cover and the talismans still print.
+void TestPrintScreen::stoppedDiagnosisRefusesTheChartPages() {
+    QFETCH(QString, button);
+    QFETCH(bool, refused);
+    Screen s;
+    s.screen->prev1->setChecked(false);
+    s.f.context.chartComplete = false;
+    const QMap<QString, QAbstractButton*> byName{
+        {"btn01", s.screen->btn01}, {"btn02", s.screen->btn02}, {"btn03", s.screen->btn03},
+        {"btn04", s.screen->btn04}, {"btn05", s.screen->btn05}, {"btn06", s.screen->btn06},
+        {"btn07", s.screen->btn07}, {"BitBtn1", s.screen->BitBtn1}, {"BitBtn2", s.screen->BitBtn2},
+        {"dxfColorButton1", s.screen->dxfColorButton1}};
+    QAbstractButton* b = byName.value(button);
+    QVERIFY(b);
+    b->click();
+    if (refused) {
+        QCOMPARE(s.recording.events, QStringList{});
+        QCOMPARE(s.f.messages.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(s.f.messages.shown[0].text), QStringLiteral("診断が完了していないため印刷できません。"));
+    } else {
+        QVERIFY(!s.recording.events.isEmpty());
+        QVERIFY(s.f.messages.shown.empty());
+    }
+
+    // Once a diagnosis completes the same button prints (a new press, not a
+    // double-click).
+    s.f.context.chartComplete = true;
+    s.recording.events.clear();
+    s.f.messages.shown.clear();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    b->click();
+    QVERIFY(!s.recording.events.isEmpty());
+    QVERIFY(s.f.messages.shown.empty());
+}
+
+void TestPrintScreen::screenNamesWhoseChartItPrints() {
+    Screen s;
+    s.screen->showClient();
+    QCOMPARE(s.screen->clientLabel->text(), QStringLiteral("鑑定する方：山田花子 様（1990/4/5 生まれ）"));
+    QVERIFY(s.screen->clientLabel->toolTip().isEmpty());
+    // No mansion: the screen says page 18 carries the reason, and shows it.
+    s.f.context.chart.runa = 0;
+    s.f.context.chart.year = 1909;
+    s.f.context.chart.month = 7;
+    s.f.context.chart.day = 7;
+    s.screen->showClient();
+    QVERIFY(s.screen->clientLabel->text().contains(QStringLiteral("18ページには盤の代わりに理由")));
+    QVERIFY(s.screen->clientLabel->toolTip().contains(QStringLiteral("1909年7月7日")));
+    s.f.context.chartComplete = false;
+    s.screen->showClient();
+    QVERIFY(s.screen->clientLabel->text().startsWith(QStringLiteral("診断が完了していません。")));
+}
+
+// Page 24 with no publisher details: the screen says so before printing and
+// offers the settings screen; declining prints the page as it is.
+void TestPrintScreen::emptyAfterwordDetailsAreAskedAbout() {
+    Screen s;
+    s.f.context.settings = {};
+    QWidget settings;
+    s.f.context.windows.insert(QStringLiteral("Tenvfrm"), &settings);
+    QStringList asked;
+    bool openSettings = true;
+    s.screen->setQuestion([&](const QString& text) {
+        asked << text;
+        return openSettings;
+    });
+    s.screen->btn07->click();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].contains(QStringLiteral("発行元")));
+    QCOMPARE(s.recording.events, QStringList{});
+    QVERIFY(settings.isVisible());
+
+    openSettings = false;
+    QTest::qWait(QApplication::doubleClickInterval() + 50);  // new presses, not double-clicks
+    s.screen->btn07->click();
+    QCOMPARE(s.recording.events, bookletJobs({24}));
+
+    // With any detail filled in, nothing is asked.
+    asked.clear();
+    s.recording.events.clear();
+    s.f.context.settings.tel = QStringLiteral("03 1234 5678");
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    s.screen->btn07->click();
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(s.recording.events, bookletJobs({24}));
+    s.f.context.windows.remove(QStringLiteral("Tenvfrm"));
 }
 
 QTEST_MAIN(TestPrintScreen)

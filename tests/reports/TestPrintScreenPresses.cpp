@@ -20,7 +20,7 @@ class CountingOutput : public PageOutput {
 public:
     explicit CountingOutput(QStringList& jobs) : jobs_(jobs) {}
     void print(const ReportPage&, const QString& name) override { jobs_ << name; }
-    void preview(const ReportPage&, const QString& name) override { jobs_ << name; }
+    void preview(const ReportPage&, const QString& name, const QString&) override { jobs_ << name; }
 
 private:
     QStringList& jobs_;

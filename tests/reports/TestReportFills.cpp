@@ -6,9 +6,13 @@
 #include "reports/Booklet.h"
 #include "reports/BookletFill.h"
 #include "reports/LifeRhythmGraph.h"
+#include "reports/ReportPage.h"
 #include "reports/PictureLoader.h"
 #include "reports/QRTaicyoUnit3.h"
 #include "reports/QRtaicyo2.h"
+#include "reports/TextFit.h"
+#include "store/MansionTable.h"
+#include "store/TableFiles.h"
 
 using namespace zevavir;
 using namespace zevavir::reports;
@@ -22,12 +26,16 @@ private slots:
     void headerIsExact();
     void page7StemLabel();
     void page18Board();
-    void page18WithoutMansionHasNoBoard();
+    void page18WithoutMansionSaysWhy_data();
+    void page18WithoutMansionSaysWhy();
     void missingBoardStopsWithItsName();
     void unreadableTalismanIsAMessageNotAnExit();
     void secondClientLeavesNoTraceOfFirst();
     void seriesAreReplacedNotAppended();
     void afterwordDetails();
+    void nameLineNeverOverprints_data();
+    void nameLineNeverOverprints();
+    void longMailStopsAtTheUrl();
     void explanationPagesAreTheSameForEveryClient();
 };
 
@@ -93,15 +101,70 @@ void TestReportFills::page18Board() {
              test::boardColour(27));
 }
 
-void TestReportFills::page18WithoutMansionHasNoBoard() {
+bool fitsBox(const TextBox& box) {
+    return measureTextFit(box.text, box.family, box.pt, box.rect.width(), box.rect.height()).fits();
+}
+
+// A mansion table covering 1912/01/01 to 1912/01/05 with 1912/01/03 edited away.
+std::unique_ptr<store::MansionTable> shortMansionTable(const QString& root) {
+    QDir().mkpath(root + QStringLiteral("/runa"));
+    store::createTableFile(store::mansionLocation().path(root), store::mansionSchema());
+    auto table = std::make_unique<store::MansionTable>();
+    table->openIn(root);
+    for (int day : {1, 2, 4, 5}) {
+        table->append();
+        table->setValue(QStringLiteral("yymmdd"), store::MansionTable::keyText(1912, 1, day));
+        table->setValue(QStringLiteral("runa"), day);
+        table->post();
+    }
+    return table;
+}
+
+void TestReportFills::page18WithoutMansionSaysWhy_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("before the table") << 1909 << 7 << 7 << QStringLiteral("宿の暦が始まる1912年1月1日より前");
+    QTest::newRow("after the table") << 1912 << 2 << 1 << QStringLiteral("宿の暦が終わる1912年1月5日より後");
+    QTest::newRow("row edited away") << 1912 << 1 << 3 << QStringLiteral("宿の表が編集されて、この日の行が抜けている");
+    QTest::newRow("not a date") << 1912 << 2 << 30 << QStringLiteral("暦にない日付");
+}
+
+void TestReportFills::page18WithoutMansionSaysWhy() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, reason);
     ReportFixture f;
     f.clientA();
-    prepareBookletPage(18, f.pages, f.context, *f.disp);
-    f.context.chart.runa = 0;  // born before 1912, or a date the mansion table cannot hold
+    auto mansions = shortMansionTable(f.folder());
+    f.context.runa = mansions.get();
+    ReportPage& before = prepareBookletPage(18, f.pages, f.context, *f.disp);
+    QCOMPARE(before.labelNamed("QRBoardCaption").text, QStringLiteral("《宿曜経の二十七宿の盤》"));
+
+    // The lookup found no row for the date: the page says why instead of
+    // showing an empty board under its caption.
+    Tmandata& c = f.context.chart;
+    c.year = year;
+    c.month = uint8_t(month);
+    c.day = uint8_t(day);
+    c.runa = 0;
+    RecordingMessages shown;
+    QCOMPARE(mansions->getruna(year, month, day, shown), 0);
+    QCOMPARE(shown.shown.size(), size_t(1));
     ReportPage& p = prepareBookletPage(18, f.pages, f.context, *f.disp);
     QVERIFY(p.pictureNamed("QRImage1").image.isNull());
-    QCOMPARE(p.textBoxNamed("QRRichText2").text, QString());  // "宿星" with "0" finds nothing
+    QCOMPARE(p.labelNamed("QRBoardCaption").text, QString());
+    const QString note = p.textBoxNamed("QRRichText2").text;
+    QVERIFY2(note.contains(QStringLiteral("%1年%2月%3日").arg(year).arg(month).arg(day)), qPrintable(note));
+    QVERIFY2(note.contains(reason), qPrintable(note));
+    QVERIFY2(fitsBox(p.textBoxNamed("QRRichText2")), qPrintable(note));
     QCOMPARE(p.textBoxNamed("QRRichText1").text, QStringLiteral("db2:TABU|甲"));
+    QCOMPARE(p.textBoxNamed("QRRichText3").text, QStringLiteral("db2:KENKO|甲"));
+    if (year == 1909)  // the message the diagnosis showed for a date before the table
+        QCOMPARE(QString::fromStdString(shown.shown[0].text),
+                 QStringLiteral("1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。"));
 }
 
 void TestReportFills::missingBoardStopsWithItsName() {
@@ -215,6 +278,96 @@ void TestReportFills::explanationPagesAreTheSameForEveryClient() {
         f.clientB();
         QCOMPARE(snapshot(n), a);
     }
+}
+
+namespace {
+
+// Where an element prints, in band millimetres; empty for what prints nothing.
+QRectF printedRect(const Element& e) {
+    return std::visit(
+        [](const auto& x) -> QRectF {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, Label>) return x.text.isEmpty() ? QRectF() : layOutLabel(x).rect;
+            else if constexpr (std::is_same_v<T, Picture>) return x.image.isNull() && x.file.isEmpty() ? QRectF() : x.rect;
+            else if constexpr (std::is_same_v<T, Shape>) return x.rect.height() > 0 ? x.rect : x.rect.adjusted(0, 0, 0, 0.3);
+            else return x.rect;
+        },
+        e);
+}
+
+}  // namespace
+
+void TestReportFills::nameLineNeverOverprints_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("secondLine");
+    const QString eleven = QStringLiteral("長谷川右京之介左衛門尉");   // 11 characters
+    const QString nineteen = QStringLiteral("マクシミリアン・ジョナサン・ウィリアム");  // 19 characters
+    Q_ASSERT(eleven.size() == 11 && nineteen.size() == 19);
+    for (bool second : {false, true}) {
+        const char* suffix = second ? " + time-unknown line" : "";
+        QTest::newRow(qPrintable(QStringLiteral("no name%1").arg(suffix))) << QString() << second;
+        QTest::newRow(qPrintable(QStringLiteral("11 characters%1").arg(suffix))) << eleven << second;
+        QTest::newRow(qPrintable(QStringLiteral("19 characters%1").arg(suffix))) << nineteen << second;
+    }
+}
+
+// The header's name line, measured on every page that carries it: it never
+// covers 干支暦, the stems and branches, a heading or a box; it is set no
+// smaller than the floor, and an 11-character name still prints whole.
+void TestReportFills::nameLineNeverOverprints() {
+    QFETCH(QString, name);
+    QFETCH(bool, secondLine);
+    ReportFixture f;
+    f.clientA();
+    f.context.chart.simei = name.toStdString();
+    for (int number : {7, 8, 12, 13, 18, 19, 20, 21, 22, 23}) {
+        ReportPage& page = prepareBookletPage(number, f.pages, f.context, *f.disp);
+        Label& line = page.labelNamed("QRName");
+        if (secondLine) {
+            // As the data-entry work will print it on page 7: a second line under the name.
+            line.text += QStringLiteral("\n（生まれた時刻が不明のため、時柱は推定です）");
+            TDispSub::fitNameLine(page);
+        }
+        QCOMPARE(line.text.startsWith(QStringLiteral("様")), false);
+        QCOMPARE(line.text.contains(QStringLiteral("様 ")), !name.isEmpty());
+        const LabelLayout printed = layOutLabel(line);
+        QVERIFY(printed.pt >= TDispSub::kNameFloorPt);
+        if (name.size() <= 11 && !secondLine)
+            QVERIFY2(!printed.lines.join(QString()).contains(QChar(0x2026)), qPrintable(printed.lines.join('|')));
+        for (const auto* list : {&page.bandElements(), &page.pageElements()})
+            for (const Element& e : *list) {
+                if (const Label* l = std::get_if<Label>(&e); l && l->name == QStringLiteral("QRName")) continue;
+                const QRectF other = printedRect(e);
+                if (other.isEmpty() || other.contains(printed.rect)) continue;  // a frame around the header
+                QVERIFY2(!other.intersects(printed.rect),
+                         qPrintable(QStringLiteral("page %1: %2 covers (%3,%4 %5x%6)")
+                                        .arg(number)
+                                        .arg(printed.lines.join('|'))
+                                        .arg(other.x())
+                                        .arg(other.y())
+                                        .arg(other.width())
+                                        .arg(other.height())));
+            }
+    }
+}
+
+void TestReportFills::longMailStopsAtTheUrl() {
+    ReportFixture f;
+    f.context.settings = {QStringLiteral("一太郎鑑定事務所"), QStringLiteral("03 1234 5678"),
+                          QStringLiteral("https://www.example.jp/kantei/ichitaro/profile/index.html"),
+                          QStringLiteral("ichitaro.kantei.office.reservations@mail.example.co.jp")};
+    ReportPage& page = prepareBookletPage(24, f.pages, f.context, *f.disp);
+    const Label& url = page.labelNamed("QRURL");
+    const LabelLayout mail = layOutLabel(page.labelNamed("QRmail"));
+    QVERIFY2(mail.rect.left() >= url.pos.x() + url.fixedWidth, qPrintable(QString::number(mail.rect.left())));
+    QCOMPARE(mail.rect.right(), 255.0);
+    QVERIFY(mail.pt >= 7);
+    // A usual address keeps its size and prints whole.
+    f.context.settings.email = QStringLiteral("info@example.jp");
+    prepareBookletPage(24, f.pages, f.context, *f.disp);
+    const LabelLayout usual = layOutLabel(page.labelNamed("QRmail"));
+    QCOMPARE(usual.pt, 9.0);
+    QCOMPARE(usual.lines, QStringList{QStringLiteral("info@example.jp")});
 }
 
 QTEST_MAIN(TestReportFills)

@@ -73,7 +73,10 @@ void TestRunaForm::columnWidthsSurviveResize()
     TRunaForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QList<int> expected{30, 30, 457 - 60};
+    // The number column holds its whole header; the columns fill the designed width.
+    const int numberWidth = form.SG->columnWidth(0);
+    QVERIFY(numberWidth >= form.SG->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("ルナNo")) + 4);
+    const QList<int> expected{numberWidth, 30, 457 - numberWidth - 30};
     for (QSize size : {QSize(457, 486), QSize(800, 600), QSize(300, 300)}) {
         form.resize(size);
         QCoreApplication::processEvents();

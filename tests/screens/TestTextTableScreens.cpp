@@ -25,6 +25,7 @@
 #include "screens/runadbunt.h"
 #include "screens/TableGrid.h"
 #include "widgets/DBNavigator.h"
+#include <QLabel>
 #include "widgets/ShapeButton.h"
 
 namespace zevavir::test {
@@ -386,6 +387,48 @@ void TestTextTableScreens::screensOverUnopenedTablesStayEmpty()
     QVERIFY(!runadb->CaptionDBNavi1->button(DBNavigator::Edit)->isEnabled());
     QVERIFY(messages.shown.empty());
     qDeleteAll(ctx.windows);
+}
+
+// The memo says, as the practitioner types, whether the entry fits the box
+// it prints in (measured as the booklet lays it out), and the post button
+// asks before registering one that does not.
+void TestTextTableScreens::entryShowsWhetherItFitsItsBox()
+{
+    ScreenFolder folder(textRows());
+    ScreenProgram p(folder.path());
+    TDBbunForm* f = p.dbbunForm();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    selectRow(f, rowOf(f, QStringLiteral("SEIKAKU"), QStringLiteral("乙")));
+    QVERIFY2(f->fitLabel->text().startsWith(QStringLiteral("7ページの上から1番目の枠に収まります")),
+             qPrintable(f->fitLabel->text()));
+    QVERIFY(!f->entryIsTooLong());
+
+    // 909 characters: more than the 142.5 × 49 mm box holds.
+    retype(f->DBMemo1, QString(909, QChar(0x3042)));
+    QVERIFY(f->entryIsTooLong());
+    QVERIFY2(f->fitLabel->text().contains(QStringLiteral("収まりません")), qPrintable(f->fitLabel->text()));
+
+    QStringList asked;
+    bool answer = false;
+    f->setQuestion([&](const QString& text) {
+        asked << text;
+        return answer;
+    });
+    f->DBNavigator1->trigger(DBNavigator::Post);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(p.bunsyo.state(), store::State::Edit);  // not registered
+    answer = true;
+    f->DBNavigator1->trigger(DBNavigator::Post);
+    QCOMPARE(p.bunsyo.state(), store::State::Browse);
+    QCOMPARE(p.bunsyo.text(QStringLiteral("memo")).size(), 909);
+
+    // A text that fits is registered without a question.
+    asked.clear();
+    retype(f->DBMemo1, QStringLiteral("草花のようにしなやかな人です。"));
+    f->DBNavigator1->trigger(DBNavigator::Post);
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(p.bunsyo.state(), store::State::Browse);
 }
 
 }  // namespace zevavir::test

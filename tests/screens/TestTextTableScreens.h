@@ -16,6 +16,7 @@ private slots:
     void refusedPostKeepsTypedText_data();
     void refusedPostKeepsTypedText();
     void scratchMemosAreNeverSaved();
+    void entryShowsWhetherItFitsItsBox();
     void screensOverUnopenedTablesStayEmpty();
 };
 

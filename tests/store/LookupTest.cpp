@@ -83,6 +83,7 @@ TEST_F(LookupTest, MansionOfADate) {
     struct Case {
         int year, month, day;
         QString key;  // the row it lands on; "" when the date has no row
+        std::string message = "1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。";
     };
     const std::vector<Case> cases = {
         {1959, 5, 7, "1959/05/07"},
@@ -90,8 +91,12 @@ TEST_F(LookupTest, MansionOfADate) {
         {1912, 1, 1, "1912/01/01"},
         {1911, 12, 31, ""},
         {1911, 6, 15, ""},
-        {1959, 2, 30, ""},  // a day no month has
-        {2101, 1, 1, ""},
+        // A date the birth-date parser lets through: said so, not blamed on the table.
+        {1959, 2, 30, "", "1959/02/30 は暦にない日付のため、ルナ占星術と相性診断はできません。"},
+        // After the fixture's last row.
+        {2101, 1, 1, "", "1959/12/31より後の宿のデータがありませんのでルナ占星術と相性診断はできません。"},
+        // Inside the fixture's range (1912..1913, 1959) but without a row.
+        {1930, 5, 5, "", "ルナ表に 1930/05/05 の行がありません（表が編集されたようです）。ルナ占星術と相性診断はできません。"},
     };
     for (const Case& c : cases) {
         mansions.first();
@@ -100,12 +105,7 @@ TEST_F(LookupTest, MansionOfADate) {
         if (c.key.isEmpty()) {
             EXPECT_EQ(runa, 0);
             ASSERT_EQ(messages.shown.size(), 1u);
-            // Before 1912 the table holds no days; a later gap names its row.
-            const std::string expected =
-                c.year < 1912 ? std::string("1912年以前の万年暦データがありませんのでルナ占星術と相性診断はできません。")
-                              : "ルナ表に " + store::MansionTable::keyText(c.year, c.month, c.day).toStdString() +
-                                    " の行がありません。";
-            EXPECT_EQ(messages.shown[0].text, expected);
+            EXPECT_EQ(messages.shown[0].text, c.message);
             EXPECT_FALSE(messages.shown[0].caption.has_value());
             EXPECT_EQ(mansions.text("yymmdd"), "1912/01/01") << "the cursor stays where it was";
         } else {
