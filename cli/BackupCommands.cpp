@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "cli/CommandLine.h"
 #include "cli/ProgramFolder.h"
 #include "screens/BackupSettings.h"
 #include "screens/SettingsFile.h"
@@ -36,53 +37,9 @@ const char* const kBackupsUsage =
     "  バックアップの一覧（新しい順）を表示します。\n"
     "  --home  プログラムフォルダ（省略時は実行ファイルのフォルダ、インストール版では利用者のデータフォルダ）\n";
 
-struct Arguments {
-    std::map<std::string, std::string> options;
-    std::vector<std::string> positional;
-    std::string error;  // non-empty: the message for a wrong command line
-    bool help = false;
-};
-
-Arguments parse(int argc, char** argv, std::vector<std::string_view> valued) {
-    Arguments a;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            a.help = true;
-            continue;
-        }
-        if (!arg.starts_with("--")) {
-            a.positional.emplace_back(arg);
-            continue;
-        }
-        std::string_view name = arg, value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-            hasValue = true;
-        }
-        bool known = false;
-        for (std::string_view v : valued) known = known || v == name;
-        if (!known) {
-            a.error = "不明なオプションです: " + std::string(name);
-            return a;
-        }
-        if (!hasValue) {
-            if (i + 1 >= argc) {
-                a.error = std::string(name) + " に値がありません。";
-                return a;
-            }
-            value = argv[++i];
-        }
-        a.options[std::string(name)] = std::string(value);
-    }
-    return a;
-}
-
 // The folder holding the tables: --home DIR, the executable's folder, or the
 // user's data folder of an installed program.
-QString programFolder(const Arguments& a) {
+QString programFolder(const CommandLine& a) {
     const auto it = a.options.find("--home");
     return QDir(commandFolders(it == a.options.end() ? std::string() : it->second).userData).absolutePath();
 }
@@ -95,23 +52,14 @@ QString sizeText(qint64 bytes) {
     return QString::number((bytes + 1023) / 1024) + QStringLiteral(" KB");
 }
 
-int usage(const Arguments& a, const char* text) {
-    if (a.help) {
-        std::fputs(text, stdout);
-        return 0;
-    }
-    std::fprintf(stderr, "%s\n%s", a.error.c_str(), text);
-    return 2;
-}
-
 }  // namespace
 
 int runBackup(int argc, char** argv) {
-    Arguments a = parse(argc, argv, {"--to", "--home"});
-    if (a.error.empty() && !a.help && !a.positional.empty())
+    CommandLine a = readCommandLine(argc, argv, {"--to", "--home"}, {}, true);
+    if (a.error.empty() && !a.words.empty())
         a.error = "余分な引数があります。";
-    if (a.help || !a.error.empty())
-        return usage(a, kBackupUsage);
+    if (const auto status = a.endsHere(kBackupUsage))
+        return *status;
     QCoreApplication app(argc, argv);
     const QString home = programFolder(a);
     const auto to = a.options.find("--to");
@@ -129,13 +77,13 @@ int runBackup(int argc, char** argv) {
 }
 
 int runRestore(int argc, char** argv) {
-    Arguments a = parse(argc, argv, {"--home"});
-    if (a.error.empty() && !a.help && a.positional.size() != 1)
-        a.error = a.positional.empty() ? "戻すバックアップのファイルを指定してください。" : "戻すファイルは一つだけ指定してください。";
-    if (a.help || !a.error.empty())
-        return usage(a, kRestoreUsage);
+    CommandLine a = readCommandLine(argc, argv, {"--home"}, {}, true);
+    if (a.error.empty() && !a.help && a.words.size() != 1)
+        a.error = a.words.empty() ? "戻すバックアップのファイルを指定してください。" : "戻すファイルは一つだけ指定してください。";
+    if (const auto status = a.endsHere(kRestoreUsage))
+        return *status;
     QCoreApplication app(argc, argv);
-    const QString file = QFileInfo(QString::fromStdString(a.positional.front())).absoluteFilePath();
+    const QString file = QFileInfo(QString::fromStdString(a.words.front())).absoluteFilePath();
     const store::RestoreResult result =
         store::restoreTable(programFolder(a), file, readBackupPolicy(settingsFilePath()));
     for (const QString& copy : result.before.copied) print(stdout, QStringLiteral("今の状態を写しました: %1").arg(copy));
@@ -144,11 +92,11 @@ int runRestore(int argc, char** argv) {
 }
 
 int runBackups(int argc, char** argv) {
-    Arguments a = parse(argc, argv, {"--home"});
-    if (a.error.empty() && !a.help && !a.positional.empty())
+    CommandLine a = readCommandLine(argc, argv, {"--home"}, {}, true);
+    if (a.error.empty() && !a.words.empty())
         a.error = "余分な引数があります。";
-    if (a.help || !a.error.empty())
-        return usage(a, kBackupsUsage);
+    if (const auto status = a.endsHere(kBackupsUsage))
+        return *status;
     QCoreApplication app(argc, argv);
     const QString folder = store::backupFolder(programFolder(a));
     const QList<store::BackupCopy> copies = store::listBackups(folder);

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "app/ProgramContext.h"
+#include "cli/CommandLine.h"
 #include "cli/MansionSource.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
@@ -54,29 +54,10 @@ private:
 }  // namespace
 
 int runChartSheet(int argc, char** argv) {
-    static const std::set<std::string> valued = {"--birth", "--sex",        "--time", "--name",
-                                                 "--today", "--print-year", "--home", "-o"};
-    std::map<std::string, std::string> opts;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::string value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
-        if (!valued.count(arg)) return usageError("不明なオプションです: " + std::string(argv[i]));
-        if (!hasValue) {
-            if (i + 1 >= argc) return usageError(arg + " の値がありません");
-            value = argv[++i];
-        }
-        opts[arg] = value;
-    }
+    CommandLine line = readCommandLine(
+        argc, argv, {"--birth", "--sex", "--time", "--name", "--today", "--print-year", "--home", "-o"});
+    if (const auto status = line.endsHere(kUsage)) return *status;
+    std::map<std::string, std::string>& opts = line.options;
     if (!opts.count("--birth") || !opts.count("--sex")) return usageError("--birth と --sex を指定して下さい");
     if (!opts.count("-o") || opts["-o"].empty()) return usageError("-o で出力する PDF ファイルを指定して下さい");
     if (!opts["--time"].empty() && timeItemIndex(opts["--time"]) < 0)

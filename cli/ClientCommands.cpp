@@ -8,9 +8,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/ProgramFolder.h"
 #include "screens/BackupSettings.h"
 #include "store/ClientExport.h"
@@ -35,42 +35,6 @@ using Options = std::map<std::string, std::string>;
 
 void print(std::FILE* out, const QString& text) {
     std::fprintf(out, "%s\n", text.toUtf8().constData());
-}
-
-// --name value, --name=value, and the flags that take no value.
-bool parseOptions(int argc, char** argv, const std::set<std::string>& valued, const std::set<std::string>& flags,
-                  const char* usage, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(usage, stdout);
-            std::exit(0);
-        }
-        if (flags.count(arg)) {
-            options[arg].assign(1, '1');  // a flag: present
-            continue;
-        }
-        std::string value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
-        if (!valued.count(arg)) {
-            std::fprintf(stderr, "不明なオプションです: %s\n%s", argv[i], usage);
-            return false;
-        }
-        if (!hasValue) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s の値がありません\n%s", arg.c_str(), usage);
-                return false;
-            }
-            value = argv[++i];
-        }
-        options[arg] = value;
-    }
-    return true;
 }
 
 bool readEncoding(const Options& opts, const char* usage, std::optional<store::CsvEncoding>& encoding) {
@@ -100,9 +64,10 @@ QString filePath(const std::string& given) {
 }  // namespace
 
 int runExport(int argc, char** argv) {
-    Options opts;
-    if (!parseOptions(argc, argv, {"--to", "--encoding", "--home"}, {}, kExportUsage, opts))
-        return 2;
+    CommandLine line = readCommandLine(argc, argv, {"--to", "--encoding", "--home"});
+    if (const auto status = line.endsHere(kExportUsage))
+        return *status;
+    Options& opts = line.options;
     if (!opts.count("--to")) {
         std::fprintf(stderr, "--to で書き出す CSV ファイルを指定して下さい\n%s", kExportUsage);
         return 2;
@@ -132,9 +97,10 @@ int runExport(int argc, char** argv) {
 }
 
 int runImport(int argc, char** argv) {
-    Options opts;
-    if (!parseOptions(argc, argv, {"--from", "--encoding", "--home", "--today"}, {"--dry-run"}, kImportUsage, opts))
-        return 2;
+    CommandLine line = readCommandLine(argc, argv, {"--from", "--encoding", "--home", "--today"}, {"--dry-run"});
+    if (const auto status = line.endsHere(kImportUsage))
+        return *status;
+    Options& opts = line.options;
     if (!opts.count("--from")) {
         std::fprintf(stderr, "--from で読み込む CSV ファイルを指定して下さい\n%s", kImportUsage);
         return 2;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/ChartJson.h"
+#include "cli/CommandLine.h"
 #include "cli/MansionSource.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
@@ -60,36 +61,12 @@ CivilDate localToday() {
 }  // namespace
 
 int runDiagnose(int argc, char** argv) {
-    static const std::string_view valued[] = {"--birth", "--sex",        "--time", "--name",
-                                              "--today", "--print-year", "--home"};
-    std::map<std::string, std::string> opts;
-    bool json = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--json") {
-            json = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::string_view name = arg, value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-            hasValue = true;
-        }
-        bool known = false;
-        for (auto v : valued) known = known || v == name;
-        if (!known) return usageError("不明なオプションです: " + std::string(arg));
-        if (!hasValue) {
-            if (i + 1 >= argc) return usageError(std::string(name) + " の値がありません");
-            value = argv[++i];
-        }
-        opts[std::string(name)] = std::string(value);
-    }
+    CommandLine line = readCommandLine(argc, argv,
+                                       {"--birth", "--sex", "--time", "--name", "--today", "--print-year", "--home"},
+                                       {"--json"});
+    if (const auto status = line.endsHere(kUsage)) return *status;
+    std::map<std::string, std::string>& opts = line.options;
+    const bool json = line.has("--json");
     if (!opts.count("--birth")) return usageError("--birth を指定して下さい");
     if (!opts.count("--sex")) return usageError("--sex を指定して下さい");
     if (!isSexText(opts["--sex"])) return usageError("--sex は 男 または 女 で指定して下さい: " + opts["--sex"]);

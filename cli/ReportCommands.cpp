@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 
 #include "app/DispUnit1.h"
 #include "app/ProgramContext.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/MansionSource.h"
+#include "cli/CommandLine.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
 #include "engine/calendar/TimeText.h"
@@ -41,40 +41,17 @@ const char* const kSheetsUsage =
 
 using Options = std::map<std::string, std::string>;
 
-// --name value or --name=value; answers false after printing what was wrong.
-bool parseOptions(int argc, char** argv, const std::set<std::string>& valued, const char* usage,
-                  Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(usage, stdout);
-            std::exit(0);
-        }
-        std::string value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
-        if (!valued.count(arg)) {
-            std::fprintf(stderr, "不明なオプションです: %s\n%s", argv[i], usage);
-            return false;
-        }
-        if (!hasValue) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s の値がありません\n%s", arg.c_str(), usage);
-                return false;
-            }
-            value = argv[++i];
-        }
-        options[arg] = value;
-    }
-    if (!options.count("-o")) {
+// The command line of a subcommand that writes a PDF: -o is required.
+std::optional<int> readPdfCommand(int argc, char** argv, std::initializer_list<std::string_view> valued,
+                                  const char* usage, Options& options) {
+    CommandLine line = readCommandLine(argc, argv, valued);
+    if (const auto status = line.endsHere(usage)) return status;
+    if (!line.has("-o")) {
         std::fprintf(stderr, "-o で出力する PDF ファイルを指定して下さい\n%s", usage);
-        return false;
+        return 2;
     }
-    return true;
+    options = std::move(line.options);
+    return std::nullopt;
 }
 
 std::optional<QDate> parseDate(const std::string& text) {
@@ -120,9 +97,10 @@ private:
 
 int runBooklet(int argc, char** argv) {
     Options opts;
-    if (!parseOptions(argc, argv, {"--birth", "--sex", "--time", "--name", "--today", "--print-year", "--home", "-o"},
-                      kBookletUsage, opts))
-        return 2;
+    if (const auto status = readPdfCommand(
+            argc, argv, {"--birth", "--sex", "--time", "--name", "--today", "--print-year", "--home", "-o"},
+            kBookletUsage, opts))
+        return *status;
     if (!opts.count("--birth") || !opts.count("--sex")) {
         std::fprintf(stderr, "--birth と --sex を指定して下さい\n%s", kBookletUsage);
         return 2;
@@ -217,7 +195,7 @@ int runBooklet(int argc, char** argv) {
 
 int runSheets(int argc, char** argv) {
     Options opts;
-    if (!parseOptions(argc, argv, {"--home", "-o"}, kSheetsUsage, opts)) return 2;
+    if (const auto status = readPdfCommand(argc, argv, {"--home", "-o"}, kSheetsUsage, opts)) return *status;
     const ProgramFolders folders = commandFolders(opts["--home"]);
     auto app = makeApplication(argc, argv);
     ProgramContext context;
