@@ -40,8 +40,8 @@ constexpr double kFigureW = 20, kNamesX = 125, kNamesW = 27.5;
 constexpr double kBarW = kNamesX - kColumnX[0] - kFigureW - 0.5;
 
 // The readings page: the two sides of the mansion pair, then the day pillars.
-constexpr double kMansionHeadY = 28, kMansionTextY = 34.5, kMansionTextH = 31, kReadingPt = 10.5;
-constexpr double kPillarReadingY = 80, kPillarTitleH = 6, kPillarTextH = 13.5, kPillarGap = 3;
+constexpr double kMansionHeadY = 29, kMansionTextY = 36, kMansionTextH = 38, kReadingPt = 12;
+constexpr double kPillarReadingY = 93, kPillarTitleH = 7, kPillarTextH = 16, kPillarGap = 4;
 
 const std::array<const char*, 2> kSides = {"a", "b"};
 
@@ -179,14 +179,14 @@ CompatibilitySheet::CompatibilitySheet()
     r.label(12.5, 21, kGothic, 10, QStringLiteral("■二十七宿の相性（それぞれの側から）"));
     for (size_t s = 0; s < 2; ++s) {
         const QString side = QString::fromLatin1(kSides[s]);
-        lineLabel(r, kColumnX[s], kMansionHeadY, kGothic, 11, side + QStringLiteral(".mansionHead"), kColumnW);
+        lineLabel(r, kColumnX[s], kMansionHeadY, kGothic, 12, side + QStringLiteral(".mansionHead"), kColumnW);
         r.textBox(kColumnX[s], kMansionTextY, kColumnW, kMansionTextH, kMincho, kReadingPt,
                   side + QStringLiteral(".mansionText"));
     }
     r.label(12.5, kPillarReadingY - 7, kGothic, 10, QStringLiteral("■日干・日支の関係"));
     for (int i = 0; i < kPillarReadings; ++i) {
         const double y = kPillarReadingY + (kPillarTitleH + kPillarTextH + kPillarGap) * i;
-        lineLabel(r, 12.5, y, kGothic, 10.5, QStringLiteral("pillar%1.title").arg(i), kFullW);
+        lineLabel(r, 12.5, y, kGothic, 12, QStringLiteral("pillar%1.title").arg(i), kFullW);
         r.textBox(12.5, y + kPillarTitleH, kFullW, kPillarTextH, kMincho, kReadingPt, QStringLiteral("pillar%1.text").arg(i));
     }
     r.label(12.5, 182, kGothic, 9, QStringLiteral("2 / 2"), QStringLiteral("pageOf"));
@@ -202,14 +202,14 @@ QList<RelationReading> pillarReadings(const ChartOverview& a, const ChartOvervie
     const QString stems = q(stemname(da.stem)) + QStringLiteral("・") + q(stemname(db.stem));
     const QString branches = q(branchname(da.branch)) + QStringLiteral("・") + q(branchname(db.branch));
     if (!c.stems.empty())
-        out.append({QStringLiteral("日干 %1：干合").arg(stems), texts.text(store::stemTextKey())});
+        out.append({QStringLiteral("日干（%1）：干合").arg(stems), texts.text(store::stemTextKey())});
     for (BranchRelation r : c.branches.relations) {
         QString name = q(branchRelationName(r));
         if (r == BranchRelation::Punish) name += QStringLiteral("（%1）").arg(q(punishKindName(c.branches.punish)));
-        out.append({QStringLiteral("日支 %1：%2").arg(branches, name), texts.text(store::branchTextKey(r, c.branches.punish))});
+        out.append({QStringLiteral("日支（%1）：%2").arg(branches, name), texts.text(store::branchTextKey(r, c.branches.punish))});
     }
     if (out.isEmpty())
-        out.append({QStringLiteral("日干 %1・日支 %2：干合・支合・冲・害・刑なし").arg(stems, branches),
+        out.append({QStringLiteral("日干（%1）と日支（%2）：干合・支合・冲・害・刑のいずれもなし").arg(stems, branches),
                     texts.text(store::noRelationTextKey())});
     return out;
 }
@@ -267,8 +267,8 @@ void CompatibilitySheet::fill(const ChartOverview& a, const ChartOverview& b, co
 
     QString summary;
     if (c.mansion.available) {
-        summary = QStringLiteral("%1（%2）から見た%3（%4）は「%5」、%3から見た%1は「%6」で、%5・%6の間柄です。")
-                      .arg(honorific(a), mansionText(a), honorific(b), mansionText(b), q(relationName(c.mansion.aSeesB)),
+        summary = QStringLiteral("%1（%2宿）から見た%3（%4宿）は「%5」、%3から見た%1は「%6」で、%5・%6の間柄です。")
+                      .arg(honorific(a), q(a.mansion), honorific(b), q(b.mansion), q(relationName(c.mansion.aSeesB)),
                            q(relationName(c.mansion.bSeesA)));
         if (c.mansion.distance != MansionDistance::None)
             summary += QStringLiteral("距離は%1です。").arg(q(distanceName(c.mansion.distance)));

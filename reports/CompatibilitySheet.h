@@ -25,7 +25,7 @@ namespace zevavir::reports {
 // One relation of the day pillars with its reading, as the sheet and the
 // window show it.
 struct RelationReading {
-    QString title;  // "日干 甲・己：干合"
+    QString title;  // "日干（甲・己）：干合"
     QString text;
 };
 // The relations of the two day pillars in order: 干合, then the branch
@@ -42,7 +42,7 @@ class CompatibilitySheet {
 public:
     static inline const QString kFactsPage = QStringLiteral("CompatibilityFacts");
     static inline const QString kReadingsPage = QStringLiteral("CompatibilityReadings");
-    static constexpr int kPillarReadings = 4;  // at most 干合 and three branch relations
+    static constexpr int kPillarReadings = 3;  // 干合 and at most two branch relations (e.g. 冲 and 刑)
 
     CompatibilitySheet();
     ~CompatibilitySheet();
