@@ -16,6 +16,7 @@
 #include "engine/calendar/manrekiu.h"
 #include "reports/CompatibilitySheet.h"
 #include "reports/PageOutput.h"
+#include "screens/CompatibilityTextScreen.h"
 #include "store/MansionTable.h"
 #include "store/PersonTable.h"
 #include "store/StoreError.h"
@@ -62,6 +63,8 @@ TCompatibilityWindow::TCompatibilityWindow(ProgramContext& ctx, QWidget* parent)
     readButton = new QPushButton(QStringLiteral("相性を見る"), this);
     printButton = new QPushButton(QStringLiteral("相性診断表を印刷"), this);
     printButton->setEnabled(false);
+    textsButton = new QPushButton(QStringLiteral("相性の文章データ"), this);
+    textsButton->setToolTip(QStringLiteral("相性の読みの文章を修正します"));
     reading = new QTextBrowser(this);
     reading->setObjectName(QStringLiteral("reading"));
 
@@ -74,6 +77,7 @@ TCompatibilityWindow::TCompatibilityWindow(ProgramContext& ctx, QWidget* parent)
     actions->addWidget(readButton);
     actions->addWidget(printButton);
     actions->addStretch(1);
+    actions->addWidget(textsButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(firstLine);
     layout->addLayout(search);
@@ -86,6 +90,7 @@ TCompatibilityWindow::TCompatibilityWindow(ProgramContext& ctx, QWidget* parent)
     connect(nextButton, &QPushButton::clicked, this, [this] { findPartner(who->text(), true); });
     connect(readButton, &QPushButton::clicked, this, [this] { readCompatibility(); });
     connect(printButton, &QPushButton::clicked, this, [this] { printSheet(); });
+    connect(textsButton, &QPushButton::clicked, this, [this] { showCompatibilityTextScreen(ctx_); });
 }
 
 TCompatibilityWindow::~TCompatibilityWindow() = default;

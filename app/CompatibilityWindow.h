@@ -40,6 +40,7 @@ public:
     QLabel* secondLine = nullptr;      // Ｂ once found
     QPushButton* readButton = nullptr;   // 相性を見る
     QPushButton* printButton = nullptr;  // 相性診断表を印刷
+    QPushButton* textsButton = nullptr;  // the readings' editing screen
     QTextBrowser* reading = nullptr;
 
     // Where printing goes; unset: the printer, or a PDF in the documents

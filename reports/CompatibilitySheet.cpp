@@ -40,8 +40,8 @@ constexpr double kFigureW = 20, kNamesX = 125, kNamesW = 27.5;
 constexpr double kBarW = kNamesX - kColumnX[0] - kFigureW - 0.5;
 
 // The readings page: the two sides of the mansion pair, then the day pillars.
-constexpr double kMansionHeadY = 29, kMansionTextY = 36, kMansionTextH = 38, kReadingPt = 12;
-constexpr double kPillarReadingY = 93, kPillarTitleH = 7, kPillarTextH = 16, kPillarGap = 4;
+constexpr double kMansionHeadY = 29, kMansionTextY = 36, kMansionTextH = 32, kReadingPt = 12;
+constexpr double kPillarReadingY = 84, kPillarTitleH = 7, kPillarTextH = 16, kPillarGap = 4;
 
 const std::array<const char*, 2> kSides = {"a", "b"};
 
@@ -193,6 +193,12 @@ CompatibilitySheet::CompatibilitySheet()
 }
 
 CompatibilitySheet::~CompatibilitySheet() = default;
+
+ReadingBox readingBox(const QString& key1) {
+    if (key1 == store::mansionTextKey(MansionRelation::Life, MansionDistance::None).first)
+        return {kColumnW, kMansionTextH, kReadingPt};
+    return {kFullW, kPillarTextH, kReadingPt};
+}
 
 QList<RelationReading> pillarReadings(const ChartOverview& a, const ChartOverview& b, const Compatibility& c,
                                       const store::CompatibilityTexts& texts) {

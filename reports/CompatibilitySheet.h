@@ -38,6 +38,13 @@ QList<RelationReading> pillarReadings(const ChartOverview& a, const ChartOvervie
 RelationReading mansionReading(const ChartOverview& seer, const ChartOverview& seen, const Compatibility& c,
                                bool seerIsA, const store::CompatibilityTexts& texts);
 
+// How a reading under this key fits the sheet's box for it (the mansion
+// readings' half-width boxes, the day-pillar readings' full-width ones).
+struct ReadingBox {
+    double widthMm, heightMm, pt;
+};
+ReadingBox readingBox(const QString& key1);
+
 class CompatibilitySheet {
 public:
     static inline const QString kFactsPage = QStringLiteral("CompatibilityFacts");
