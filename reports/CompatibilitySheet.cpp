@@ -95,7 +95,7 @@ void pillarTable(ReportPage& page, double x, const QString& side) {
 void sheetHeader(ReportPage& page, const QString& title) {
     Label& t = page.label(267, 8.5, kGothic, 18, title, QStringLiteral("title"));
     t.rightEdge = true;
-    lineLabel(page, 12.5, 10.5, kGothic, 12, QStringLiteral("names"), 190);
+    lineLabel(page, 12.5, 10.5, kGothic, 11, QStringLiteral("names"), 190);
     Label& owner = page.label(267, 182, kGothic, 9, QString(), QStringLiteral("owner"));
     owner.rightEdge = true;
     owner.fixedWidth = 140;
@@ -231,7 +231,7 @@ RelationReading mansionReading(const ChartOverview& seer, const ChartOverview& s
 void CompatibilitySheet::fill(const ChartOverview& a, const ChartOverview& b, const Compatibility& c,
                               const store::CompatibilityTexts& texts, const OwnerSettings& settings) {
     const std::array<const ChartOverview*, 2> sides = {&a, &b};
-    const QString names = honorific(a) + QStringLiteral(" と ") + honorific(b) + QStringLiteral("の相性");
+    const QString names = QStringLiteral("Ａ ") + honorific(a) + QStringLiteral(" と Ｂ ") + honorific(b) + QStringLiteral("の相性");
     for (ReportPage* page : {facts_.get(), readings_.get()}) {
         page->labelNamed(QStringLiteral("names")).text = names;
         page->labelNamed(QStringLiteral("owner")).text = settings.title;
@@ -292,6 +292,10 @@ void CompatibilitySheet::fill(const ChartOverview& a, const ChartOverview& b, co
     for (size_t s = 0; s < 2; ++s) {
         const QString side = QString::fromLatin1(kSides[s]) + QLatin1Char('.');
         RelationReading m = mansionReading(*sides[s], *sides[1 - s], c, s == 0, texts);
+        // The names stand in the heading line; a long pair of them would not fit here.
+        if (c.mansion.available)
+            m.title = (s == 0 ? QStringLiteral("Ａから見たＢ：") : QStringLiteral("Ｂから見たＡ：")) +
+                      store::mansionTextKey(s == 0 ? c.mansion.aSeesB : c.mansion.bSeesA, c.mansion.distance).second;
         if (!c.mansion.available && s == 0) m = {QStringLiteral("二十七宿の相性は出せません"), summary};
         r.labelNamed(side + QStringLiteral("mansionHead")).text = m.title;
         r.textBoxNamed(side + QStringLiteral("mansionText")).text = m.text;
