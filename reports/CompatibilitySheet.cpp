@@ -41,7 +41,8 @@ constexpr double kBarW = kNamesX - kColumnX[0] - kFigureW - 0.5;
 
 // The readings page: the two sides of the mansion pair, then the day pillars.
 constexpr double kMansionHeadY = 29, kMansionTextY = 36, kMansionTextH = 32, kReadingPt = 12;
-constexpr double kPillarReadingY = 84, kPillarTitleH = 7, kPillarTextH = 16, kPillarGap = 4;
+constexpr double kPillarReadingY = 84, kPillarTitleH = 6.5, kPillarTextH = 16, kPillarGap = 2;
+constexpr double kPhaseNoteY = 159;
 
 const std::array<const char*, 2> kSides = {"a", "b"};
 
@@ -113,6 +114,24 @@ QString mansionText(const ChartOverview& o) {
 
 }  // namespace
 
+QString phaseNote(const PhaseSideBySide& phases) {
+    const auto names = [](const std::vector<int>& list) {
+        QStringList out;
+        for (int p : list) out << QStringLiteral("「") + q(phasename(p)) + QStringLiteral("」");
+        return out.join(QStringLiteral("・"));
+    };
+    QStringList lines;
+    if (!phases.aLacksBHas.empty())
+        lines << QStringLiteral("%1はＡに少なくＢに多い五行です。Ｂと過ごす時間や、Ｂの得意な場面が、Ａにその力を分けてくれます。")
+                     .arg(names(phases.aLacksBHas));
+    if (!phases.bLacksAHas.empty())
+        lines << QStringLiteral("%1はＢに少なくＡに多い五行です。Ａのやり方や持ち味が、Ｂの足りない所を補います。")
+                     .arg(names(phases.bLacksAHas));
+    if (lines.isEmpty())
+        lines << QStringLiteral("一方に少なく他方に多い、という五行はありません。補い合うより、それぞれの持ち味を並べて力を合わせる二人です。");
+    return lines.join(QLatin1Char('\n'));
+}
+
 // Five rows of two bars each, scaled together to the strongest of both charts.
 class CompatibilitySheet::FacingBars : public PageChart {
 public:
@@ -175,7 +194,7 @@ CompatibilitySheet::CompatibilitySheet()
 
     // Second page: the readings.
     ReportPage& r = *readings_;
-    sheetHeader(r, QStringLiteral("相性診断表　読み解き"));
+    sheetHeader(r, QStringLiteral("相性の読み解き"));
     r.label(12.5, 21, kGothic, 10, QStringLiteral("■二十七宿の相性（それぞれの側から）"));
     for (size_t s = 0; s < 2; ++s) {
         const QString side = QString::fromLatin1(kSides[s]);
@@ -189,6 +208,8 @@ CompatibilitySheet::CompatibilitySheet()
         lineLabel(r, 12.5, y, kGothic, 12, QStringLiteral("pillar%1.title").arg(i), kFullW);
         r.textBox(12.5, y + kPillarTitleH, kFullW, kPillarTextH, kMincho, kReadingPt, QStringLiteral("pillar%1.text").arg(i));
     }
+    r.label(12.5, kPhaseNoteY, kGothic, 10, QStringLiteral("■五行の補い合い"));
+    r.textBox(12.5, kPhaseNoteY + 5.5, kFullW, 15, kMincho, 11, QStringLiteral("phaseNote"));
     r.label(12.5, 182, kGothic, 9, QStringLiteral("2 / 2"), QStringLiteral("pageOf"));
 }
 
@@ -264,8 +285,7 @@ void CompatibilitySheet::fill(const ChartOverview& a, const ChartOverview& b, co
             f.labelNamed(side + QStringLiteral("phase%1").arg(p)).text =
                 QStringLiteral("%1（%2級）").arg(o.phases[size_t(p)].power).arg(o.phases[size_t(p)].grade);
     }
-    f.labelNamed(QStringLiteral("phaseSides")).text = QStringLiteral("左：%1　右：%2").arg(
-        honorific(a).left(14), honorific(b).left(14));
+    f.labelNamed(QStringLiteral("phaseSides")).text = QStringLiteral("左がＡ、右がＢ");
     for (int p = 1; p <= 5; ++p) {
         bars_->a[size_t(p)] = c.phases.a[size_t(p)];
         bars_->b[size_t(p)] = c.phases.b[size_t(p)];
@@ -300,6 +320,7 @@ void CompatibilitySheet::fill(const ChartOverview& a, const ChartOverview& b, co
         r.labelNamed(side + QStringLiteral("mansionHead")).text = m.title;
         r.textBoxNamed(side + QStringLiteral("mansionText")).text = m.text;
     }
+    r.textBoxNamed(QStringLiteral("phaseNote")).text = phaseNote(c.phases);
     for (int i = 0; i < kPillarReadings; ++i) {
         const bool used = i < pillars.size();
         r.labelNamed(QStringLiteral("pillar%1.title").arg(i)).text = used ? pillars[i].title : QString();

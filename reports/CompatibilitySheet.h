@@ -14,6 +14,7 @@
 namespace zevavir {
 struct ChartOverview;
 struct Compatibility;
+struct PhaseSideBySide;
 struct OwnerSettings;
 namespace store {
 class CompatibilityTexts;
@@ -44,6 +45,9 @@ struct ReadingBox {
     double widthMm, heightMm, pt;
 };
 ReadingBox readingBox(const QString& key1);
+
+// What the five phases of the two give each other, for the readings page.
+QString phaseNote(const PhaseSideBySide& phases);
 
 class CompatibilitySheet {
 public:

@@ -160,6 +160,9 @@ Compatibility compatibility(const ChartOverview& a, int birthYearA, const ChartO
         c.phases.b[size_t(p)] = b.phases[size_t(p)].power;
         c.phases.gradeA[size_t(p)] = a.phases[size_t(p)].grade;
         c.phases.gradeB[size_t(p)] = b.phases[size_t(p)].grade;
+        const int ga = a.phases[size_t(p)].grade, gb = b.phases[size_t(p)].grade;
+        if (ga >= 1 && ga <= 2 && gb >= 4) c.phases.aLacksBHas.push_back(p);
+        if (gb >= 1 && gb <= 2 && ga >= 4) c.phases.bLacksAHas.push_back(p);
     }
     return c;
 }

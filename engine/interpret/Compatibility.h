@@ -60,7 +60,9 @@ std::string_view punishKindName(PunishKind k);          // 相刑 三刑 自刑;
 
 struct PhaseSideBySide {
     std::array<int, 6> a{}, b{};            // power per phase [1, 5]
-    std::array<int, 6> gradeA{}, gradeB{};  // [1, 5]
+    std::array<int, 6> gradeA{}, gradeB{};  // [1, 5], 5 the strongest
+    // Phases one side has little of (grade 1 or 2) and the other much (4 or 5).
+    std::vector<int> aLacksBHas, bLacksAHas;
 };
 
 struct Compatibility {

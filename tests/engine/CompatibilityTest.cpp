@@ -129,6 +129,17 @@ TEST(Compatibility, AClientWithoutAMansionStillGetsTheFourPillars) {
     EXPECT_EQ(c.branches.relations[0], BranchRelation::Clash);
     EXPECT_EQ(c.phases.a[2], 40);
     EXPECT_EQ(c.phases.b[2], 7);
+    EXPECT_TRUE(c.phases.aLacksBHas.empty());  // no grades given
+
+    // Little (grade 1, 2) on one side against much (4, 5) on the other; 3 is neither.
+    const std::array<std::pair<int, int>, 6> grades = {{{0, 0}, {1, 5}, {2, 4}, {3, 5}, {5, 2}, {4, 4}}};
+    for (int p = 1; p <= 5; ++p) {
+        a.phases[size_t(p)].grade = grades[size_t(p)].first;
+        b.phases[size_t(p)].grade = grades[size_t(p)].second;
+    }
+    const Compatibility graded = compatibility(a, 1905, b, 1980);
+    EXPECT_EQ(graded.phases.aLacksBHas, (std::vector<int>{1, 2}));
+    EXPECT_EQ(graded.phases.bLacksAHas, (std::vector<int>{4}));
     // A later date missing from the table is not called an old birth date.
     a.runa = 3;
     b.runa = 0;
