@@ -161,6 +161,8 @@ private slots:
         s->DBMemo1->setPlainText(QString(400, QChar(0x3042)));
         QVERIFY(s->fitLine->text().contains(QStringLiteral("収まりません")));
         s->DBMemo1->setPlainText(QStringLiteral("書き直した栄の読み"));
+        if (!qEnvironmentVariableIsEmpty("ZV_SHOT_DIR"))
+            s->grab().save(qEnvironmentVariable("ZV_SHOT_DIR") + QStringLiteral("/compatibility-texts.png"));
         s->close();
         QVERIFY(ctx.aisyo == nullptr);
         const store::CompatibilityTexts texts = store::CompatibilityTexts::read(ctx.userDataFolder);
