@@ -24,6 +24,7 @@
 #include "store/MansionTable.h"
 #include "store/Table.h"
 #include "widgets/ActionGuard.h"
+#include "app/CompatibilityWindow.h"
 #include "widgets/ButtonArt.h"
 #include "widgets/ImageButton.h"
 #include "widgets/MailLinkLabel.h"
@@ -333,6 +334,13 @@ Form1::Form1(ProgramContext& ctx, QWidget* parent)
     chartbtn->setAccessibleName(QStringLiteral("命式表"));
     chartbtn->setToolTip(QStringLiteral("最後に診断した命式の全体を表示します"));
     connect(chartbtn, &ShapeButton::clicked, this, [this] { if (ctx_.showChart) ctx_.showChart(); });
+
+    // In the gap between 命式表 and CSV入出力.
+    compatbtn = ShapeButton::create(QStringLiteral("compatbtn"), QStringLiteral("相性診断"), QRect(374, 514, 94, 36), 14, this);
+    compatbtn->setColors(QColor(0x88, 0x22, 0x33), Qt::white, QColor(0xff, 0xaa, 0xbb), Qt::black);
+    compatbtn->setAccessibleName(QStringLiteral("相性診断"));
+    compatbtn->setToolTip(QStringLiteral("名簿で選んだ顧客と、もう一人の顧客の相性を見ます"));
+    connect(compatbtn, &ShapeButton::clicked, this, [this] { showCompatibilityWindow(ctx_); });
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());

@@ -75,6 +75,7 @@ public:
     ShapeButton* gonnew = nullptr;
     ShapeButton* csvbtn = nullptr;  // "CSV入出力"
     ShapeButton* chartbtn = nullptr;  // shows the chart window again
+    ShapeButton* compatbtn = nullptr; // "相性診断": the compatibility window
     QPushButton* closeShortcut = nullptr;  // the almost invisible "(&C)"
     QLabel* name = nullptr;
     QLabel* kanlbl = nullptr;

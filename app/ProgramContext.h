@@ -57,6 +57,9 @@ struct ProgramContext {
     store::MansionTable* runa = nullptr;      // runa/RUNANO.DB
     store::TextTable* bunsyo = nullptr;       // db/bunsyo.db, the text table
     store::TextTable* bunsyo2 = nullptr;      // db2/bunsyo.db, the sibling text table
+    // aisyo/bunsyo.db, the compatibility readings: open only while their
+    // editing screen is (the compatibility window reads them when it fills).
+    store::TextTable* aisyo = nullptr;
 
     // Current settings: read when the settings screen is created, changed only
     // by its register button.

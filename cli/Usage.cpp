@@ -13,6 +13,7 @@ const std::map<std::string_view, std::string_view>& summaries() {
         {"booklet", "鑑定書 24 ページを 1 つの PDF に書き出します"},
         {"sheets", "表紙とお符を 1 つの PDF に書き出します"},
         {"chart-sheet", "命式表 1 ページを PDF に書き出します"},
+        {"compat", "二人の相性を診断し、相性診断表 2 ページを PDF に書き出します"},
         {"backup", "変更のあったテーブルをバックアップします"},
         {"backups", "バックアップの一覧を表示します"},
         {"restore", "バックアップからテーブルを元に戻します"},

@@ -8,6 +8,7 @@
 #include "cli/BackupCommands.h"
 #include "cli/ClientCommands.h"
 #include "cli/ChartSheetCommand.h"
+#include "cli/CompatCommand.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/Usage.h"
@@ -30,6 +31,7 @@ constexpr Subcommand kSubcommands[] = {
     {"export", zevavir::cli::runExport},
     {"import", zevavir::cli::runImport},
     {"chart-sheet", zevavir::cli::runChartSheet},
+    {"compat", zevavir::cli::runCompat},
 };
 
 void printUsage(std::FILE* out) {

@@ -7,7 +7,7 @@ set(ZV_SEED_OUTPUTS)
 
 # The source files are named on the command line, so adding or removing one
 # rebuilds the seed as surely as editing one.
-foreach(folder db db2)
+foreach(folder db db2 aisyo)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/texts/${folder}/*.txt)
   list(SORT sources)
   add_custom_command(

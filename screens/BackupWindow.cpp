@@ -66,6 +66,8 @@ QString tableTitle(const store::TableLocation& t)
         return QStringLiteral("文章データ");
     if (t.folder == store::siblingTextLocation().folder)
         return QStringLiteral("文章データ（２）");
+    if (t.folder == store::compatibilityTextLocation().folder)
+        return QStringLiteral("相性文章データ");
     return QStringLiteral("２７宿データ");
 }
 
@@ -85,6 +87,8 @@ store::Table* openTableFor(ProgramContext& ctx, const store::TableLocation& t)
         return static_cast<store::Table*>(ctx.bunsyo);
     if (t.folder == store::siblingTextLocation().folder)
         return static_cast<store::Table*>(ctx.bunsyo2);
+    if (t.folder == store::compatibilityTextLocation().folder)
+        return static_cast<store::Table*>(ctx.aisyo);
     return static_cast<store::Table*>(ctx.runa);
 }
 

@@ -97,7 +97,7 @@ std::optional<TableLocation> tableOfCopy(const QString& copyPath, QString* why) 
     if (holds(c.db(), mansionSchema()))
         return mansionLocation();
     if (holds(c.db(), textSchema())) {
-        *why = QStringLiteral("「%1」は文章データの写しですが、db と db2 のどちらのものか分かりません。バックアップフォルダの db または db2 の中の写しを選んでください。").arg(copyPath);
+        *why = QStringLiteral("「%1」は文章データの写しですが、db・db2・aisyo のどれのものか分かりません。バックアップフォルダの db・db2・aisyo の中の写しを選んでください。").arg(copyPath);
         return std::nullopt;
     }
     *why = QStringLiteral("「%1」はこのプログラムのテーブルの写しではありません。").arg(copyPath);

@@ -89,9 +89,10 @@ TableLocation personLocation() { return {QStringLiteral("jinmei"), QStringLitera
 TableLocation textLocation() { return {QStringLiteral("db"), QStringLiteral("bunsyo.db")}; }
 TableLocation siblingTextLocation() { return {QStringLiteral("db2"), QStringLiteral("bunsyo.db")}; }
 TableLocation mansionLocation() { return {QStringLiteral("runa"), QStringLiteral("RUNANO.DB")}; }
+TableLocation compatibilityTextLocation() { return {QStringLiteral("aisyo"), QStringLiteral("bunsyo.db")}; }
 
 QList<TableLocation> tableLocations() {
-    return {personLocation(), textLocation(), siblingTextLocation(), mansionLocation()};
+    return {personLocation(), textLocation(), siblingTextLocation(), mansionLocation(), compatibilityTextLocation()};
 }
 
 QString backupFolder(const QString& programFolder) {

@@ -25,7 +25,8 @@ TableLocation personLocation();
 TableLocation textLocation();         // db/bunsyo.db
 TableLocation siblingTextLocation();  // db2/bunsyo.db
 TableLocation mansionLocation();
-// The four tables, in the order start-up creates them.
+TableLocation compatibilityTextLocation();  // aisyo/bunsyo.db, the compatibility readings
+// Every table, in the order start-up creates them.
 QList<TableLocation> tableLocations();
 
 // The folder that keeps the backups of the tables: beside the tables'

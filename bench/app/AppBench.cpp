@@ -45,6 +45,7 @@ const QString& bigFolder()
     create(store::mansionLocation(), store::mansionSchema());
     create(store::textLocation(), store::textSchema());
     create(store::siblingTextLocation(), store::textSchema());
+    create(store::compatibilityTextLocation(), store::textSchema());
 
     const store::Schema schema = store::personSchema();
     {

@@ -52,7 +52,7 @@ QString makeProgramFolder(QTemporaryDir& dir, const FolderOptions& options)
     } else {
         QFile::remove(runaPath);
     }
-    for (const auto& loc : {store::textLocation(), store::siblingTextLocation()}) {
+    for (const auto& loc : {store::textLocation(), store::siblingTextLocation(), store::compatibilityTextLocation()}) {
         QDir().mkpath(QFileInfo(loc.path(folder)).absolutePath());
         store::createTableFile(loc.path(folder), store::textSchema());
     }

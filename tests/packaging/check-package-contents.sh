@@ -43,13 +43,14 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' > "$work/list"
 for f in /usr/bin/zevavir /usr/share/zevavir/1985.eto /usr/share/zevavir/bmp/Kairon.bmp \
          /usr/share/zevavir/BTN/sindan.bmp /usr/share/zevavir/seed/db/bunsyo.db \
          /usr/share/zevavir/seed/db2/bunsyo.db /usr/share/zevavir/seed/runa/RUNANO.DB \
+         /usr/share/zevavir/seed/aisyo/bunsyo.db \
          /usr/share/applications/zevavir.desktop /usr/share/metainfo/jp.example.zevavir.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/zevavir.svg /usr/share/man/man1/zevavir.1.gz \
          /usr/share/doc/zevavir/copyright /usr/share/doc/zevavir/changelog.gz /usr/share/doc/zevavir/README.md; do
   grep -qxF "$f" "$work/list" || fail "package lacks $f"
 done
 # The practitioner's tables are made in the home folder, never shipped.
-if grep -E '/(jinmei|db|db2|runa)/' "$work/list" | grep -v '/seed/'; then fail "package ships tables"; fi
+if grep -E '/(jinmei|db|db2|runa|aisyo)/' "$work/list" | grep -v '/seed/'; then fail "package ships tables"; fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"

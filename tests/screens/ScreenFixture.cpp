@@ -46,7 +46,8 @@ ScreenFolder::ScreenFolder(const ScreenFolderOptions& options)
         const QString name = QStringLiteral("%1.eto").arg(year);
         QFile::copy(QStringLiteral(ZV_SOURCE_DIR "/data/eto/") + name, folder + QLatin1Char('/') + name);
     }
-    for (const auto& loc : {store::mansionLocation(), store::textLocation(), store::siblingTextLocation()}) {
+    for (const auto& loc : {store::mansionLocation(), store::textLocation(), store::siblingTextLocation(),
+                            store::compatibilityTextLocation()}) {
         QDir().mkpath(QFileInfo(loc.path(folder)).absolutePath());
         store::createTableFile(loc.path(folder),
                                loc.folder == QLatin1String("runa") ? store::mansionSchema() : store::textSchema());

@@ -47,7 +47,8 @@ int main(int argc, char** argv)
         // The shipped tables, copied so the seeds stay as they are.
         folder = shipped.path();
         const QString seed = QString::fromLocal8Bit(argv[2]);
-        for (const auto& loc : {store::mansionLocation(), store::textLocation(), store::siblingTextLocation()}) {
+        for (const auto& loc : {store::mansionLocation(), store::textLocation(), store::siblingTextLocation(),
+                                store::compatibilityTextLocation()}) {
             QDir().mkpath(QFileInfo(loc.path(folder)).absolutePath());
             QFile::copy(seed + u'/' + loc.folder + u'/' + loc.tableName, loc.path(folder));
         }

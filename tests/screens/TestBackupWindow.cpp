@@ -76,7 +76,7 @@ private slots:
 
         addClient(*run.ctx().person, QStringLiteral("一郎"), QStringLiteral("1959/5/7"));
         QTest::mouseClick(w->nowbtn, Qt::LeftButton);
-        QCOMPARE(w->copylist->rowCount(), 4);  // the four tables, first backup
+        QCOMPARE(w->copylist->rowCount(), 5);  // every table, first backup
         const int row = registerRow(w);
         QVERIFY(row >= 0);
         QCOMPARE(w->copylist->item(row, 1)->text(), QStringLiteral("顧客名簿"));
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(run.messageTexts().last().startsWith(QStringLiteral("バックアップしました")));
 
         QTest::mouseClick(w->nowbtn, Qt::LeftButton);
-        QCOMPARE(w->copylist->rowCount(), 4);
+        QCOMPARE(w->copylist->rowCount(), 5);
         QCOMPARE(run.messageTexts().last(), QStringLiteral("前回のバックアップから変わったデータはありません。"));
     }
 
@@ -200,7 +200,7 @@ private slots:
         backupAtShutdown(home, ini, messages);
         QVERIFY(messages.shown.empty());
         const QList<store::BackupCopy> copies = store::listBackups(store::backupFolder(home));
-        QCOMPARE(copies.size(), 4);
+        QCOMPARE(copies.size(), 5);
         QCOMPARE(copies.first().reason, store::backupReason::shutdown);
 
         // The register changed, but its backup folder cannot be written.
@@ -216,7 +216,7 @@ private slots:
         backupAtShutdown(home, ini, messages);
         QCOMPARE(int(messages.shown.size()), 1);
         QVERIFY(QString::fromStdString(messages.shown.front().text).startsWith(QStringLiteral("終了時のバックアップに失敗しました。")));
-        QCOMPARE(store::listBackups(store::backupFolder(home)).size(), 3);  // the other tables' copies stay
+        QCOMPARE(store::listBackups(store::backupFolder(home)).size(), 4);  // the other tables' copies stay
     }
 };
 

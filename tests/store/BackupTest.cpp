@@ -117,7 +117,7 @@ TEST(Backup, FirstBackupCopiesEveryTableCheckedAndNamedByTheMoment) {
     r.add({"一郎", "花子"});
     const BackupReport report = backupTables(r.home(), r.backups(), backupReason::manual, {}, kNoon);
     ASSERT_TRUE(report.ok()) << report.problems.join('\n').toStdString();
-    ASSERT_EQ(report.copied.size(), 4);
+    ASSERT_EQ(report.copied.size(), 5);  // every table, the compatibility readings too
     EXPECT_TRUE(report.copied.contains(QDir(r.backups()).filePath("jinmei/人名DB_2026-12-13_12-00-00.db")));
     EXPECT_TRUE(report.copied.contains(QDir(r.backups()).filePath("runa/RUNANO_2026-12-13_12-00-00.DB")));
     for (const QString& copy : report.copied) {
@@ -127,7 +127,7 @@ TEST(Backup, FirstBackupCopiesEveryTableCheckedAndNamedByTheMoment) {
     }
     EXPECT_EQ(r.namesIn(report.copied.filter("jinmei").first()), QStringList({"一郎", "花子"}));
     const QList<BackupCopy> listed = listBackups(r.backups());
-    ASSERT_EQ(listed.size(), 4);
+    ASSERT_EQ(listed.size(), 5);
     EXPECT_EQ(listed.first().reason, backupReason::manual);
     EXPECT_EQ(clientCountOf(report.copied.filter("jinmei").first()), 2);
     EXPECT_EQ(clientCountOf(report.copied.filter("runa").first()), -1);
@@ -136,12 +136,12 @@ TEST(Backup, FirstBackupCopiesEveryTableCheckedAndNamedByTheMoment) {
 TEST(Backup, OnlyTablesThatChangedAreCopiedAgain) {
     Register r;
     r.add({"一郎"});
-    ASSERT_EQ(backupTables(r.home(), r.backups(), backupReason::shutdown, {}, kNoon).copied.size(), 4);
+    ASSERT_EQ(backupTables(r.home(), r.backups(), backupReason::shutdown, {}, kNoon).copied.size(), 5);
 
     // Nothing changed, not even opened.
     BackupReport second = backupTables(r.home(), r.backups(), backupReason::shutdown, {}, kNoon.addSecs(60));
     EXPECT_TRUE(second.copied.isEmpty());
-    EXPECT_EQ(second.unchanged.size(), 4);
+    EXPECT_EQ(second.unchanged.size(), 5);
 
     // Opened and closed without a change: the files were touched, the contents
     // are the same, so no second copy is kept.
@@ -164,7 +164,7 @@ TEST(Backup, OnlyTablesThatChangedAreCopiedAgain) {
     ASSERT_EQ(third.copied.size(), 1);
     EXPECT_TRUE(third.copied.first().contains("/jinmei/"));
     EXPECT_EQ(r.namesIn(third.copied.first()), QStringList({"一郎", "二郎"}));
-    EXPECT_EQ(listBackups(r.backups()).size(), 5);
+    EXPECT_EQ(listBackups(r.backups()).size(), 6);
 }
 
 TEST(Backup, CopiesTakenWhileAnotherProgramPostsAreConsistentAndComplete) {

@@ -104,7 +104,7 @@ TEST(Seeding, SeedsFromTheProgramDataTablesIntoTheUserFolder) {
 TEST(Seeding, AMissingSeedIsReportedAndNoTableIsMade) {
     testing::ProgramFolder folder;
     const QStringList problems = ensureTables(folder.path());
-    EXPECT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems.filter("runa/RUNANO.DB").size() == 1);
     EXPECT_TRUE(QFile::exists(personLocation().path(folder.path())));
     EXPECT_FALSE(QFile::exists(mansionLocation().path(folder.path())));

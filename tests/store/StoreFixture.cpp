@@ -33,6 +33,7 @@ void ProgramFolder::writeFixtureSeeds() const {
                {3, "独立運", "", "", "", "独立運の本文", ""}});
     writeSeed("db2", "bunsyo.db", textSchema(),
               {{1, "宿星", "7", "", "", "柳の宿", ""}, {2, "宿星", "07", "", "", "ゼロ付きの別行", ""}});
+    writeSeed("aisyo", "bunsyo.db", textSchema(), {{1, "宿", "命", "", "", "命の読み", ""}});
     std::vector<QVariantList> days;
     const int runa[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 1, 2};
     int i = 0;
