@@ -11,10 +11,12 @@
 
 #include "app/ProgramContext.h"
 #include "cli/CommandLine.h"
+#include "cli/DiagnoseCommand.h"
 #include "cli/MansionSource.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
 #include "engine/calendar/HourPillar.h"
+#include "engine/calendar/TimeText.h"
 #include "engine/calendar/manrekiu.h"
 #include "reports/ChartSheet.h"
 #include "reports/PageOutput.h"
@@ -59,9 +61,10 @@ int runChartSheet(int argc, char** argv) {
     if (const auto status = line.endsHere(kUsage)) return *status;
     std::map<std::string, std::string>& opts = line.options;
     if (!opts.count("--birth") || !opts.count("--sex")) return usageError("--birth と --sex を指定して下さい");
+    if (!isSexText(opts["--sex"])) return usageError("--sex は 男 または 女 で指定して下さい: " + opts["--sex"]);
+    if (readTimeText(opts["--time"]).kind == TimeKind::Unreadable)
+        return usageError("--time は時刻の一覧の項目か時刻（12:30 など）で指定して下さい: " + opts["--time"]);
     if (!opts.count("-o") || opts["-o"].empty()) return usageError("-o で出力する PDF ファイルを指定して下さい");
-    if (!opts["--time"].empty() && timeItemIndex(opts["--time"]) < 0)
-        return usageError("--time は時刻の一覧の項目で指定して下さい: " + opts["--time"]);
 
     QDate today = QDate::currentDate();
     if (opts.count("--today")) {

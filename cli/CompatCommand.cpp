@@ -6,14 +6,16 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
+#include "cli/CommandLine.h"
+#include "cli/DiagnoseCommand.h"
 #include "cli/JsonWriter.h"
 #include "cli/MansionSource.h"
 #include "cli/ProgramFolder.h"
 #include "engine/CompatibilityPair.h"
 #include "engine/calendar/HourPillar.h"
+#include "engine/calendar/TimeText.h"
 #include "engine/calendar/manrekiu.h"
 #include "reports/CompatibilitySheet.h"
 #include "reports/PageOutput.h"
@@ -160,40 +162,21 @@ std::string pairSummary(const CompatibilityPair& pair, const store::Compatibilit
 }  // namespace
 
 int runCompat(int argc, char** argv) {
-    static const std::set<std::string> valued = {"--a-birth", "--a-sex", "--a-time", "--a-name", "--b-birth", "--b-sex",
-                                                 "--b-time",  "--b-name", "--today", "--home",   "-o"};
-    std::map<std::string, std::string> opts;
-    bool json = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "--json") {
-            json = true;
-            continue;
-        }
-        std::string value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasValue = true;
-        }
-        if (!valued.count(arg)) return usageError("不明なオプションです: " + std::string(argv[i]));
-        if (!hasValue) {
-            if (i + 1 >= argc) return usageError(arg + " の値がありません");
-            value = argv[++i];
-        }
-        opts[arg] = value;
-    }
+    CommandLine line = readCommandLine(argc, argv,
+                                       {"--a-birth", "--a-sex", "--a-time", "--a-name", "--b-birth", "--b-sex",
+                                        "--b-time", "--b-name", "--today", "--home", "-o"},
+                                       {"--json"});
+    if (const auto status = line.endsHere(kUsage)) return *status;
+    std::map<std::string, std::string>& opts = line.options;
+    const bool json = line.has("--json");
     for (const char* side : {"--a-", "--b-"}) {
         const std::string p(side);
         if (!opts.count(p + "birth") || !opts.count(p + "sex"))
             return usageError(p + "birth と " + p + "sex を指定して下さい");
-        if (!opts[p + "time"].empty() && timeItemIndex(opts[p + "time"]) < 0)
-            return usageError(p + "time は時刻の一覧の項目で指定して下さい: " + opts[p + "time"]);
+        if (!isSexText(opts[p + "sex"]))
+            return usageError(p + "sex は 男 または 女 で指定して下さい: " + opts[p + "sex"]);
+        if (readTimeText(opts[p + "time"]).kind == TimeKind::Unreadable)
+            return usageError(p + "time は時刻の一覧の項目か時刻（12:30 など）で指定して下さい: " + opts[p + "time"]);
     }
     if (opts.count("-o") && opts["-o"].empty()) return usageError("-o に出力する PDF ファイルを指定して下さい");
 
@@ -217,7 +200,10 @@ int runCompat(int argc, char** argv) {
         inputs[i].today = {today.year(), today.month(), today.day()};
     }
     Treki reki(folders.program.toStdString());
-    auto mansions = openMansionSource(folders);
+    // Without the mansion table the pair still gets its Four Pillars part.
+    QString mansionProblem;
+    auto mansions = openMansionSource(folders, mansionProblem);
+    if (!mansions) std::fprintf(stderr, "%s\n", mansionProblem.toUtf8().constData());
     RecordingMessages messages;
     const CompatibilityPair pair = diagnosepair(inputs[0], inputs[1], reki, mansions.get(), messages);
     for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());

@@ -101,7 +101,7 @@ TEST_F(ChartSheetCli, UsageErrorsWriteNothing) {
     const std::vector<std::vector<std::string>> bad = {
         {"--birth", "1959/5/7", "--sex", "男"},                                   // no -o
         {"--sex", "男", "-o", out.string()},                                      // no --birth
-        {"--birth", "1959/5/7", "--sex", "男", "--time", "12時", "-o", out.string()},  // not a list item
+        {"--birth", "1959/5/7", "--sex", "男", "--time", "ひる", "-o", out.string()},  // names no time
         {"--birth", "1959/5/7", "--sex", "男", "--colour", "red", "-o", out.string()},
         {"--birth", "1959/5/7", "--sex", "男", "--today", "昨日", "-o", out.string()},
     };

@@ -137,7 +137,7 @@ TEST_F(CompatCli, UsageErrorsWriteNothing) {
     const std::vector<std::vector<std::string>> bad = {
         {"--a-birth", "1980/5/7", "--a-sex", "女", "-o", out.string()},                                   // no B
         {"--a-birth", "1980/5/7", "--b-birth", "1980/5/7", "--b-sex", "男", "-o", out.string()},          // no --a-sex
-        {"--a-birth", "1980/5/7", "--a-sex", "女", "--b-birth", "1980/5/7", "--b-sex", "男", "--b-time", "12時",
+        {"--a-birth", "1980/5/7", "--a-sex", "女", "--b-birth", "1980/5/7", "--b-sex", "男", "--b-time", "ひる",
          "-o", out.string()},
         {"--a-birth", "1980/5/7", "--a-sex", "女", "--b-birth", "1980/5/7", "--b-sex", "男", "--colour", "red"},
     };

@@ -79,7 +79,9 @@ TEST(StemRelation, OnlyTheFiveCombinations) {
             const bool combine = (a <= 5 ? a + 5 : a - 5) == b;
             const auto r = stemrelations(a, b);
             EXPECT_EQ(r.size(), combine ? 1u : 0u) << a << "," << b;
-            if (combine) EXPECT_EQ(r[0], "干合");
+            if (combine) {
+                EXPECT_EQ(r[0], "干合");
+            }
         }
     EXPECT_TRUE(stemrelations(0, 5).empty());
 }
