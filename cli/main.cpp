@@ -8,6 +8,7 @@
 #include "cli/BackupCommands.h"
 #include "cli/ClientCommands.h"
 #include "cli/ChartSheetCommand.h"
+#include "cli/CheckCommand.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/Usage.h"
@@ -30,6 +31,7 @@ constexpr Subcommand kSubcommands[] = {
     {"export", zevavir::cli::runExport},
     {"import", zevavir::cli::runImport},
     {"chart-sheet", zevavir::cli::runChartSheet},
+    {"check", zevavir::cli::runCheck},
 };
 
 void printUsage(std::FILE* out) {

@@ -57,4 +57,8 @@ int MansionTable::getruna(int year, int month, int day, zevavir::Messages& messa
     return value(QStringLiteral("runa")).toInt();
 }
 
+QString MansionTable::rowLabel(const QVector<QVariant>& values) const {
+    return QStringLiteral("宿の表の %1 の行").arg(values.value(schema().indexOf(QStringLiteral("yymmdd"))).toString());
+}
+
 }  // namespace zevavir::store
