@@ -1,4 +1,6 @@
 // The zevavir command line: `zevavir <subcommand> [options]`.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -43,6 +45,9 @@ void printUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Tables, settings and written PDFs hold birth data and notes: whatever
+    // this program creates is the owner's alone (files 0600, folders 0700).
+    ::umask(077);
     if (argc < 2 || std::string_view(argv[1]) == "--home") return zevavir::runApplication(argc, argv);
     if (argc < 2) {
         printUsage(stdout);
