@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlRecord>
+#include <sqlite3.h>
 #include <QLoggingCategory>
 
 #include "store/FieldCheck.h"
@@ -100,9 +102,14 @@ void Table::becomeReadOnly(const QString& reason) const {
         m_readOnly = true;
         m_readOnlyReason = reason;
     }
-    // The connection itself refuses every write from now on.
+    // The connection itself refuses every write from now on, and closing it
+    // does not fold the journal into the file either.
     QSqlQuery q(database());
     q.exec(QStringLiteral("PRAGMA query_only=1"));
+    const QVariant handle = database().driver() ? database().driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        if (sqlite3* db = *static_cast<sqlite3* const*>(handle.constData()))
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Table::requireWritable() const {

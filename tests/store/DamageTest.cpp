@@ -111,6 +111,43 @@ TEST(Damage, ADamagedRegisterOpensReadOnlyAndNothingIsWritten) {
     EXPECT_EQ(digestOf(path), before) << "nothing was written into the damaged file";
 }
 
+TEST(Damage, DamageMetDuringUseSwitchesTheTableToReadOnly) {
+    testing::ProgramFolder folder;
+    const QString path = filledRegister(folder);
+    PersonTable t;
+    t.openIn(folder.path());
+    ASSERT_FALSE(t.isReadOnly());
+    // The name index breaks while the table is open; another program's save
+    // makes this one read its pages from the file again.
+    const int indexRoot = rootPageOf(path, "simei");
+    ASSERT_GT(indexRoot, 1);
+    damagePageHeader(path, indexRoot);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-program");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("UPDATE \"人名DB\" SET \"備考\" = 'もう一つのプログラム' WHERE rowid = 1"));
+    }
+    QSqlDatabase::removeDatabase("other-program");
+    const QByteArray before = digestOf(path);
+    // A new name goes into the damaged index: SQLite reports the damage.
+    t.setValue("氏名", "新しい名前");
+    try {
+        t.post();
+        ADD_FAILURE() << "wrote into a damaged index";
+    } catch (const StoreError& e) {
+        EXPECT_TRUE(e.message().contains("壊れています")) << e.what();
+    }
+    EXPECT_TRUE(t.isReadOnly());
+    EXPECT_THROW(t.post(), StoreError);
+    t.cancel();
+    EXPECT_THROW(t.setValue("氏名", "新しい客"), StoreError);
+    EXPECT_THROW(t.append(), StoreError);
+    t.close();
+    EXPECT_EQ(digestOf(path), before) << "nothing was written after the damage was found";
+}
+
 TEST(Damage, ASoundRegisterIsWritable) {
     testing::ProgramFolder folder;
     filledRegister(folder);

@@ -1,5 +1,8 @@
-// Opens the register of a program folder, tries one post and prints what the
-// table said: the read-only test runs it as another user.
+// A second program on a register, for the tests that need two processes.
+//   store_open_child FOLDER                      opens the register, tries one
+//       new row and prints what the table said (read-only, why, the answer)
+//   store_open_child FOLDER set NO FIELD VALUE   changes one field of client
+//       NO and saves it, printing "posted" or the message
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -15,6 +18,21 @@ int main(int argc, char** argv) {
     } catch (const zevavir::store::StoreError& e) {
         std::printf("open failed: %s\n", e.what());
         return 1;
+    }
+    if (argc == 6 && QByteArray(argv[2]) == "set") {
+        try {
+            if (!t.gotoBookmark(QByteArray(argv[3]).toLongLong())) {
+                std::printf("no such client\n");
+                return 1;
+            }
+            t.setValue(QString::fromUtf8(argv[4]), QString::fromUtf8(argv[5]));
+            t.post();
+            std::printf("posted\n");
+            return 0;
+        } catch (const zevavir::store::StoreError& e) {
+            std::printf("post refused: %s\n", e.what());
+            return 1;
+        }
     }
     std::printf("read-only: %s\n%s\n", t.isReadOnly() ? "yes" : "no", qUtf8Printable(t.readOnlyReason()));
     try {
