@@ -33,7 +33,11 @@ TableHealth checkTableFile(const QString& path, const TableLocation& table) {
         lines << q.value(0).toString();
     if (lines != QStringList{QStringLiteral("ok")}) {
         h.status = TableHealth::Status::Damaged;
-        h.detail = lines.value(0);
+        // One line: SQLite's findings joined, without its database heading.
+        QStringList findings = lines.join(u'\n').split(u'\n', Qt::SkipEmptyParts);
+        findings.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("***")); });
+        h.detail = findings.mid(0, 3).join(QStringLiteral("; ")) +
+                   (findings.size() > 3 ? QStringLiteral(" ほか %1 件").arg(findings.size() - 3) : QString());
     }
     return h;
 }

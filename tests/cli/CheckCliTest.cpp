@@ -77,6 +77,10 @@ TEST(CheckCli, SoundTablesPassAndADamagedPageFails) {
     const CheckRun damaged = check(home.path());
     EXPECT_EQ(damaged.status, 1) << damaged.out.toStdString();
     EXPECT_TRUE(damaged.out.contains("壊れています: jinmei/人名DB.db")) << damaged.out.toStdString();
+    EXPECT_EQ(damaged.out.split('\n').filter("bunsyo").size() + damaged.out.split('\n').filter("jinmei").size() +
+                  damaged.out.split('\n').filter("RUNANO").size(),
+              4)
+        << "one line per table: " << damaged.out.toStdString();
 }
 
 }  // namespace
