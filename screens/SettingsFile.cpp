@@ -85,7 +85,8 @@ std::optional<QString> writeChartSheetInFullRun(const QString& path, bool on)
 {
     IniFile ini(path);
     if (!ini.load())
-        return QStringLiteral("設定ファイル %1 を読み込めません。").arg(QDir::toNativeSeparators(path));
+        return ini.tooLarge() ? settingsTooLargeMessage(path)
+                              : QStringLiteral("設定ファイル %1 を読み込めません。").arg(QDir::toNativeSeparators(path));
     ini.setValue(QStringLiteral("print"), QStringLiteral("chartsheet"), on ? QStringLiteral("1") : QStringLiteral("0"));
     return ini.save();
 }
