@@ -259,17 +259,20 @@ void Table::openChecked(bool writable) {
     setNoRow();
     emit stateChanged(m_state);
     try {
+        // The windows count and show the first row at once: a table that
+        // cannot even do that is not opened at all.
         first();
-    } catch (const StoreError&) {
-        // A damaged table stays open read-only for what can still be read;
-        // anything else is a failed open.
-        if (!m_readOnly) {
-            m_state = State::Inactive;
-            closeConnection();
-            throw;
-        }
+        (void)recordCount();
+    } catch (const StoreError& e) {
+        m_state = State::Inactive;
+        closeConnection();
         setNoRow();
-        emit currentChanged();
+        invalidateCounts();
+        if (!m_readOnly)
+            throw;
+        throw StoreError(QStringLiteral("テーブル「%1」は壊れていて読めないため、開けませんでした。ファイルはそのまま残してあります。"
+                                        "設定画面の「バックアップ」の窓、または zevavir restore で、バックアップから元に戻して下さい。")
+                             .arg(m_displayName));
     }
     emit contentChanged();
 }

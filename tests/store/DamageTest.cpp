@@ -73,12 +73,51 @@ int rootPageOf(const QString& path, const QString& name) {
     return root;
 }
 
-TEST(Damage, ADamagedRegisterOpensReadOnlyAndNothingIsWritten) {
+// The last leaf page of the register's rows: damage there leaves the first
+// row and the count readable.
+int lastLeafOf(const QString& path) {
+    int page = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "last-leaf");
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        db.open();
+        QSqlQuery q(db);
+        if (q.exec("SELECT pageno FROM dbstat WHERE name = '人名DB' AND pagetype = 'leaf' ORDER BY path DESC LIMIT 1") &&
+            q.next())
+            page = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("last-leaf");
+    return page;
+}
+
+TEST(Damage, ARegisterThatCannotBeReadIsNotOpenedAndSaysHowToRestore) {
     testing::ProgramFolder folder;
     const QString path = filledRegister(folder);
     const int root = rootPageOf(path, "人名DB");
     ASSERT_GT(root, 1);
     damagePageHeader(path, root);
+    const QByteArray before = digestOf(path);
+    PersonTable t;
+    try {
+        t.openIn(folder.path());
+        ADD_FAILURE() << "opened a register whose rows cannot be read";
+    } catch (const StoreError& e) {
+        EXPECT_TRUE(e.message().contains("壊れて")) << e.what();
+        EXPECT_TRUE(e.message().contains("バックアップ")) << e.what();
+    }
+    EXPECT_FALSE(t.isOpen());
+    EXPECT_TRUE(t.notOpenMessage().contains("壊れて")) << t.notOpenMessage().toStdString();
+    EXPECT_EQ(digestOf(path), before);
+}
+
+TEST(Damage, ADamagedRegisterOpensReadOnlyAndNothingIsWritten) {
+    testing::ProgramFolder folder;
+    const QString path = filledRegister(folder);
+    const int leaf = lastLeafOf(path);
+    if (leaf == 0)
+        GTEST_SKIP() << "SQLite without the dbstat table";
+    damagePageHeader(path, leaf);
     ASSERT_NE(testing::pragmaOf(path, "integrity_check"), "ok");
     const QByteArray before = digestOf(path);
 
