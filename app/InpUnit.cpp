@@ -226,8 +226,12 @@ void InpForm::tuginenClick()
 void InpForm::gotorokuClick()
 {
     store::Table* t = ctx_.person;
-    if (!t || !t->isOpen())
+    if (!t)
         return;
+    if (!t->isOpen()) {
+        showMessage(*ctx_.messages, t->notOpenMessage());
+        return;
+    }
     // A birth date or time typed here and refused is not saved; the dialog
     // stays open so that it can be put right.
     if ((birthBinding_ && !birthBinding_->settle()) || (timeBinding_ && !timeBinding_->settle()))

@@ -365,8 +365,13 @@ void Form1::attachPersonTable()
 template <typename F>
 bool Form1::guarded(F&& action)
 {
-    if (!ctx_.person || !ctx_.person->isOpen())
+    if (!ctx_.person)
         return false;
+    if (!ctx_.person->isOpen()) {
+        // Every button of a register that could not be opened says why.
+        showMessage(*ctx_.messages, ctx_.person->notOpenMessage());
+        return false;
+    }
     try {
         action(*ctx_.person);
         return true;
@@ -385,7 +390,10 @@ void Form1::okbtnClick()
     ctx_.chartComplete = false;
     // Before the diagnosis: the current row into edit state (an empty register
     // gets a new row).
+    // The row as stored now: a chart is never made from values another
+    // program has changed meanwhile (a clash of typed values stops here).
     if (!guarded([](store::Table& t) {
+            t.refresh();
             if (t.state() == store::State::Browse)
                 t.edit();
         }))
@@ -475,8 +483,12 @@ void Form1::syuuseibtnClick()
 void Form1::godelClick()
 {
     store::Table* t = ctx_.person;
-    if (!t || !t->isOpen())
+    if (!t)
         return;
+    if (!t->isOpen()) {
+        showMessage(*ctx_.messages, t->notOpenMessage());
+        return;
+    }
     // Nothing to delete: an empty register with no new row being typed.
     if (t->isEmpty() && t->state() != store::State::Insert)
         return;

@@ -129,6 +129,9 @@ void Program::openPersonTable()
 {
     try {
         person_->openIn(ctx_.userDataFolder);
+        // Damaged, or a file or folder that cannot be written: shown, never changed.
+        if (person_->isReadOnly())
+            showMessage(*ctx_.messages, person_->readOnlyReason());
         // Start-up leaves the first row in edit state.
         person_->edit();
     } catch (const store::StoreError& e) {
@@ -140,6 +143,9 @@ void Program::openMansionTable()
 {
     try {
         runa_->openIn(ctx_.userDataFolder);
+        // Damaged, or a file or folder that cannot be written: shown, never changed.
+        if (runa_->isReadOnly())
+            showMessage(*ctx_.messages, runa_->readOnlyReason());
     } catch (const store::StoreError& e) {
         showMessage(*ctx_.messages, e.message());
     }
@@ -149,6 +155,9 @@ void Program::openTextTable()
 {
     try {
         bunsyo_->openIn(ctx_.userDataFolder, QStringLiteral("db"));
+        // Damaged, or a file or folder that cannot be written: shown, never changed.
+        if (bunsyo_->isReadOnly())
+            showMessage(*ctx_.messages, bunsyo_->readOnlyReason());
         bunsyo_->edit();
     } catch (const store::StoreError& e) {
         showMessage(*ctx_.messages, e.message());
@@ -159,6 +168,9 @@ void Program::openSiblingTextTable()
 {
     try {
         bunsyo2_->openIn(ctx_.userDataFolder, QStringLiteral("db2"));
+        // Damaged, or a file or folder that cannot be written: shown, never changed.
+        if (bunsyo2_->isReadOnly())
+            showMessage(*ctx_.messages, bunsyo2_->readOnlyReason());
         bunsyo2_->edit();
     } catch (const store::StoreError& e) {
         showMessage(*ctx_.messages, e.message());

@@ -19,6 +19,7 @@ const std::map<std::string_view, std::string_view>& summaries() {
         {"restore", "バックアップからテーブルを元に戻します"},
         {"export", "顧客名簿を CSV ファイルに書き出します"},
         {"import", "CSV ファイルから顧客を名簿に読み込みます"},
+        {"check", "すべてのテーブルが壊れていないか調べます"},
     };
     return lines;
 }

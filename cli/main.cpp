@@ -1,4 +1,6 @@
 // The zevavir command line: `zevavir <subcommand> [options]`.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "cli/BackupCommands.h"
 #include "cli/ClientCommands.h"
 #include "cli/ChartSheetCommand.h"
+#include "cli/CheckCommand.h"
 #include "cli/CompatCommand.h"
 #include "cli/DiagnoseCommand.h"
 #include "cli/ReportCommands.h"
@@ -32,6 +35,7 @@ constexpr Subcommand kSubcommands[] = {
     {"import", zevavir::cli::runImport},
     {"chart-sheet", zevavir::cli::runChartSheet},
     {"compat", zevavir::cli::runCompat},
+    {"check", zevavir::cli::runCheck},
 };
 
 void printUsage(std::FILE* out) {
@@ -43,6 +47,9 @@ void printUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Tables, settings and written PDFs hold birth data and notes: whatever
+    // this program creates is the owner's alone (files 0600, folders 0700).
+    ::umask(077);
     if (argc < 2 || std::string_view(argv[1]) == "--home") return zevavir::runApplication(argc, argv);
     if (argc < 2) {
         printUsage(stdout);

@@ -116,6 +116,9 @@ Tenvfrm::Tenvfrm(ProgramContext& ctx, QString iniPath, QWidget* parent)
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 
+    // An oversized settings file is not read: the defaults are used and said so.
+    if (settingsFileTooLarge(iniPath_) && ctx_.messages)
+        showMessage(*ctx_.messages, settingsTooLargeMessage(iniPath_));
     ctx_.settings = readSettings(iniPath_);
     titlebox->setText(ctx_.settings.title);
     telbox->setText(ctx_.settings.tel);
@@ -129,9 +132,26 @@ void Tenvfrm::regbtnClick()
     // A character the file cannot hold would be changed on the way to disk:
     // refuse the whole register so the boxes and the current settings agree.
     for (const QString* v : {&typed.title, &typed.tel, &typed.url, &typed.email}) {
+        // A pasted line break would add lines or sections to the file.
+        if (IniFile::hasControlCharacter(*v)) {
+            showMessage(*ctx_.messages, QStringLiteral("改行などの制御文字は設定に入れられません。1 行の文字で入力して下さい。"));
+            return;
+        }
         if (const auto bad = IniFile::unstorable(*v)) {
             showMessage(*ctx_.messages,
                         QStringLiteral("「%1」は設定ファイルに保存できない文字です。別の文字に直して下さい。").arg(*bad));
+            return;
+        }
+    }
+    if (settingsFileTooLarge(iniPath_)) {
+        // Never rewritten in place: only with the practitioner's word is the
+        // old file set aside under a dated name and a new one written.
+        if (!askYesNo(ctx_, settingsTooLargeMessage(iniPath_) +
+                                QStringLiteral("\n今のファイルを日付の付いた名前で残し、新しい設定ファイルに登録しますか？")))
+            return;
+        QString error;
+        if (!setAsideSettingsFile(iniPath_, QDateTime::currentDateTime(), &error)) {
+            showMessage(*ctx_.messages, error);
             return;
         }
     }

@@ -99,8 +99,13 @@ Trunadbfrm::Trunadbfrm(store::Table* table, TRunaForm* runaForm, Messages* messa
 
 void Trunadbfrm::Button1Click()
 {
-    if (!table_ || !table_->isOpen())
+    if (!table_)
         return;
+    if (!table_->isOpen()) {
+        if (messages_)
+            showMessage(*messages_, table_->notOpenMessage());
+        return;
+    }
     try {
         // The text is compared as it stands: "1959/12/6" sorts after every
         // December date and lands on the first row of 1960.

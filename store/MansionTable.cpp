@@ -107,4 +107,8 @@ MansionTable::Gap MansionTable::gapOf(int year, int month, int day) const {
     return Gap::RowMissing;
 }
 
+QString MansionTable::rowLabel(const QVector<QVariant>& values) const {
+    return QStringLiteral("宿の表の %1 の行").arg(values.value(schema().indexOf(QStringLiteral("yymmdd"))).toString());
+}
+
 }  // namespace zevavir::store

@@ -15,6 +15,11 @@ public:
     explicit MansionTable(QObject* parent = nullptr);
     void openIn(const QString& programFolder);
 
+protected:
+    QString rowLabel(const QVector<QVariant>& values) const override;
+
+public:
+
     // The key text of a date: year without leading zeros, two-digit month and
     // day ("1959/05/07").
     static QString keyText(int year, int month, int day);

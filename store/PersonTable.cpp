@@ -58,4 +58,9 @@ void PersonTable::openIn(const QString& programFolder) {
     open(programFolder, where.folder, where.tableName);
 }
 
+QString PersonTable::rowLabel(const QVector<QVariant>& values) const {
+    const QString name = values.value(schema().indexOf(QStringLiteral("氏名"))).toString().trimmed();
+    return name.isEmpty() ? QStringLiteral("この客（氏名なし）") : QStringLiteral("客「%1」").arg(name);
+}
+
 }  // namespace zevavir::store

@@ -21,6 +21,9 @@ public:
     explicit PersonTable(QObject* parent = nullptr);
     // Opens programFolder/jinmei/人名DB.db (indexes ensured, first row current).
     void openIn(const QString& programFolder);
+
+protected:
+    QString rowLabel(const QVector<QVariant>& values) const override;
 };
 
 }  // namespace zevavir::store

@@ -17,4 +17,11 @@ private:
     QString m_message;
 };
 
+// A post refused because another program changed the same fields of the row,
+// or deleted it. The table stays in edit state with the typed values shown.
+class ConflictError : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 }  // namespace zevavir::store

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlRecord>
+#include <sqlite3.h>
+#include <QLoggingCategory>
 
 #include "store/FieldCheck.h"
 
@@ -22,6 +25,11 @@ QString quoted(const QString& identifier) {
 
 QString normalised(const QVariant& v) {
     return v.isNull() || !v.isValid() ? QString() : v.toString();
+}
+
+// Two values are the same when they read the same and are both (or neither) empty.
+bool sameValue(const QVariant& held, const QVariant& value) {
+    return normalised(held) == normalised(value) && held.isNull() == value.isNull();
 }
 
 QString nextConnectionName() {
@@ -60,37 +68,111 @@ void Table::open(const QString& programFolder, const QString& folder, const QStr
     m_displayName = folder + u'/' + tableName;
 }
 
+void Table::openConnection(bool readOnly) {
+    m_connection = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+        m_connection.clear();
+        qWarning("table %s: %s", qUtf8Printable(m_path), qUtf8Printable(e.text()));
+        throw StoreError(QStringLiteral("テーブル「%1」のファイルを開けません。ファイルを開く権限があるか確かめて下さい（%2）。")
+                             .arg(m_displayName, m_path));
+    }
+}
+
+void Table::closeConnection() {
+    qDeleteAll(m_queries);
+    m_queries.clear();
+    if (m_connection.isEmpty())
+        return;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
+}
+
+void Table::becomeReadOnly(const QString& reason) const {
+    if (!m_readOnly) {
+        m_readOnly = true;
+        m_readOnlyReason = reason;
+    }
+    // The connection itself refuses every write from now on, and closing it
+    // does not fold the journal into the file either.
+    QSqlQuery q(database());
+    q.exec(QStringLiteral("PRAGMA query_only=1"));
+    const QVariant handle = database().driver() ? database().driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        if (sqlite3* db = *static_cast<sqlite3* const*>(handle.constData()))
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Table::requireWritable() const {
+    if (m_readOnly)
+        throw StoreError(m_readOnlyReason);
+}
+
+namespace {
+
+QString damagedMessage(const QString& name) {
+    return QStringLiteral("テーブル「%1」は壊れています。これ以上壊さないよう読み取り専用にしました（変更は登録できません。ファイルはそのまま残してあります）。"
+                          "設定画面の「バックアップ」の窓、または zevavir restore で、バックアップから元に戻して下さい。")
+        .arg(name);
+}
+
+QString notWritableMessage(const QString& name) {
+    return QStringLiteral("テーブル「%1」のファイルまたはフォルダーに書き込む権限がないため、読み取り専用で開きました。表示はできますが、変更は登録できません。")
+        .arg(name);
+}
+
+}  // namespace
+
 void Table::open(const QString& filePath) {
     if (isOpen())
         close();
     m_path = filePath;
+    m_readOnly = false;
+    m_readOnlyReason.clear();
+    m_openFailure.clear();
     const QFileInfo info(filePath);
     m_displayName = info.dir().dirName() + u'/' + info.fileName();
-    if (!info.exists())
-        throw StoreError(QStringLiteral("テーブル「%1」が見つかりません（%2）。").arg(m_displayName, filePath));
-    if (!info.isFile())
-        throw StoreError(QStringLiteral("テーブル「%1」はファイルではありません（%2）。").arg(m_displayName, filePath));
-
-    m_connection = nextConnectionName();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(filePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
-        if (!db.open()) {
-            const QString why = db.lastError().text();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_connection);
-            throw StoreError(QStringLiteral("テーブル「%1」を開けません（%2）。").arg(m_displayName, why));
-        }
+    try {
+        if (!info.exists())
+            throw StoreError(QStringLiteral("テーブル「%1」が見つかりません（%2）。").arg(m_displayName, filePath));
+        if (!info.isFile())
+            throw StoreError(QStringLiteral("テーブル「%1」はファイルではありません（%2）。").arg(m_displayName, filePath));
+        // The write-ahead journal needs the folder writable too.
+        const bool writable = info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+        openConnection(!writable);
+        openChecked(writable);
+    } catch (const StoreError& e) {
+        m_openFailure = e.message();
+        throw;
     }
+}
+
+void Table::openChecked(bool writable) {
     m_state = State::Browse;  // so the helpers below may run; undone on failure
     try {
         // Reading first: a damaged file or one that is not a database fails here,
         // before anything could be written to it.
         QSqlQuery info_(database());
-        if (!info_.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(m_schema.sqlName))))
-            throw StoreError(QStringLiteral("テーブル「%1」を開けません。ファイルが壊れているか、テーブルではありません。ファイルはそのまま残してあります（%2）。")
-                                 .arg(m_displayName, info_.lastError().text()));
+        if (!info_.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(m_schema.sqlName)))) {
+            const QSqlError e = info_.lastError();
+            const int code = e.nativeErrorCode().toInt() & 0xff;
+            if (code == 11 || code == 26) {  // SQLITE_CORRUPT, SQLITE_NOTADB
+                qWarning("table %s: %s", qUtf8Printable(m_path), qUtf8Printable(e.text()));
+                throw StoreError(QStringLiteral("テーブル「%1」は壊れているか、テーブルのファイルではないため開けません。ファイルはそのまま残してあります。"
+                                                "設定画面の「バックアップ」の窓、または zevavir restore で、バックアップから元に戻して下さい。")
+                                     .arg(m_displayName));
+            }
+            throw sqlError(e);
+        }
         QStringList columns;
         while (info_.next())
             columns << info_.value(1).toString();
@@ -101,17 +183,28 @@ void Table::open(const QString& filePath) {
         if (columns != expected)
             throw StoreError(QStringLiteral("テーブル「%1」の形式が違うため開けません。ファイルはそのまま残してあります。").arg(m_displayName));
 
-        // A write-ahead journal with synchronous=FULL: every committed post is on
-        // disk before post() returns, and a crash never leaves a half row.
-        QSqlQuery pragma(database());
-        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-            throw sqlError(pragma.lastError());
-        pragma.finish();
-        execSql(QStringLiteral("PRAGMA synchronous=FULL"));
-        execSql(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
+        // The structure of every page is checked before anything is written: a
+        // damaged b-tree would otherwise hide rows and take new ones into it.
+        // (Damage inside a row's own bytes can pass this check.)
+        bool sound = false;
+        {
+            QSqlQuery check(database());
+            if (check.exec(QStringLiteral("PRAGMA quick_check"))) {
+                QStringList lines;
+                while (check.next())
+                    lines << check.value(0).toString();
+                sound = lines == QStringList{QStringLiteral("ok")};
+                if (!sound)
+                    qWarning("table %s: quick_check: %s", qUtf8Printable(m_path), qUtf8Printable(lines.join(QStringLiteral("; "))));
+            } else {
+                const QSqlError e = check.lastError();
+                const int code = e.nativeErrorCode().toInt() & 0xff;
+                if (code != 11 && code != 26)
+                    throw sqlError(e);
+                qWarning("table %s: %s", qUtf8Printable(m_path), qUtf8Printable(e.text()));
+            }
+        }
 
-        // The missing indexes are made in one transaction: one sync to disk
-        // instead of one per index when a large register gets them first.
         m_indexFields.clear();
         const QStringList existing = indexNames();
         QList<IndexDef> missing;
@@ -121,24 +214,39 @@ void Table::open(const QString& filePath) {
             else
                 missing << index;
         }
-        if (!missing.isEmpty()) {
-            execSql(QStringLiteral("BEGIN IMMEDIATE"));
-            try {
-                for (const IndexDef& index : missing)
-                    ensureIndex(index.name, index.field);
-                execSql(QStringLiteral("COMMIT"));
-            } catch (...) {
-                QSqlQuery rollback(database());
-                rollback.exec(QStringLiteral("ROLLBACK"));
-                throw;
+
+        if (!sound) {
+            becomeReadOnly(damagedMessage(m_displayName));
+        } else if (!writable) {
+            becomeReadOnly(notWritableMessage(m_displayName));
+        } else {
+            // A write-ahead journal with synchronous=FULL: every committed post is on
+            // disk before post() returns, and a crash never leaves a half row.
+            QSqlQuery pragma(database());
+            if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                throw sqlError(pragma.lastError());
+            pragma.finish();
+            execSql(QStringLiteral("PRAGMA synchronous=FULL"));
+            execSql(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
+
+            // The missing indexes are made in one transaction: one sync to disk
+            // instead of one per index when a large register gets them first.
+            if (!missing.isEmpty()) {
+                execSql(QStringLiteral("BEGIN IMMEDIATE"));
+                try {
+                    for (const IndexDef& index : missing)
+                        ensureIndex(index.name, index.field);
+                    execSql(QStringLiteral("COMMIT"));
+                } catch (...) {
+                    QSqlQuery rollback(database());
+                    rollback.exec(QStringLiteral("ROLLBACK"));
+                    throw;
+                }
             }
         }
     } catch (...) {
         m_state = State::Inactive;
-        qDeleteAll(m_queries);
-        m_queries.clear();
-        QSqlDatabase::database(m_connection, false).close();
-        QSqlDatabase::removeDatabase(m_connection);
+        closeConnection();
         throw;
     }
 
@@ -150,7 +258,22 @@ void Table::open(const QString& filePath) {
     invalidateCounts();
     setNoRow();
     emit stateChanged(m_state);
-    first();
+    try {
+        // The windows count and show the first row at once: a table that
+        // cannot even do that is not opened at all.
+        first();
+        (void)recordCount();
+    } catch (const StoreError& e) {
+        m_state = State::Inactive;
+        closeConnection();
+        setNoRow();
+        invalidateCounts();
+        if (!m_readOnly)
+            throw;
+        throw StoreError(QStringLiteral("テーブル「%1」は壊れていて読めないため、開けませんでした。ファイルはそのまま残してあります。"
+                                        "設定画面の「バックアップ」の窓、または zevavir restore で、バックアップから元に戻して下さい。")
+                             .arg(m_displayName));
+    }
     emit contentChanged();
 }
 
@@ -158,16 +281,19 @@ void Table::close() {
     if (!isOpen())
         return;
     checkBrowseMode();
-    qDeleteAll(m_queries);
-    m_queries.clear();
-    QSqlDatabase::database(m_connection, false).close();
-    QSqlDatabase::removeDatabase(m_connection);
-    m_connection.clear();
+    closeConnection();
     setNoRow();
     invalidateCounts();
     setState(State::Inactive);
     emit currentChanged();
     emit contentChanged();
+}
+
+QString Table::notOpenMessage() const {
+    const QString name = m_displayName.isEmpty() ? m_schema.sqlName : m_displayName;
+    if (m_openFailure.isEmpty())
+        return QStringLiteral("テーブル「%1」が開いていないため、この操作はできません。").arg(name);
+    return QStringLiteral("テーブル「%1」を開けなかったため、この操作はできません。\n%2").arg(name, m_openFailure);
 }
 
 Table::Durability Table::durability() const {
@@ -222,6 +348,9 @@ void Table::execSql(const QString& sql) const {
 StoreError Table::sqlError(const QSqlError& e) const {
     const int code = e.nativeErrorCode().toInt() & 0xff;
     const QString name = m_displayName.isEmpty() ? m_schema.sqlName : m_displayName;
+    // SQLite's own words go to the log; the message says what happened in
+    // terms the practitioner can act on.
+    qWarning("table %s: %s", qUtf8Printable(m_path), qUtf8Printable(e.text()));
     switch (code) {
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
@@ -230,15 +359,20 @@ StoreError Table::sqlError(const QSqlError& e) const {
         return StoreError(QStringLiteral("テーブル「%1」に同じキーの行がすでにあります。この内容は登録しませんでした。").arg(name));
     case 11:  // SQLITE_CORRUPT
     case 26:  // SQLITE_NOTADB
-        return StoreError(QStringLiteral("テーブル「%1」が壊れているため読み書きできません。ファイルはそのまま残してあります。").arg(name));
+        // Found during use: nothing more is written into the file.
+        becomeReadOnly(damagedMessage(name));
+        return StoreError(damagedMessage(name));
     case 13:  // SQLITE_FULL
         return StoreError(QStringLiteral("ディスクがいっぱいのため、テーブル「%1」に書き込めませんでした。").arg(name));
     case 8:   // SQLITE_READONLY
-    case 10:  // SQLITE_IOERR
+        return StoreError(QStringLiteral("テーブル「%1」は読み取り専用のため書き込めません。ファイルとフォルダーに書き込む権限があるか確かめて下さい。").arg(name));
     case 14:  // SQLITE_CANTOPEN
-        return StoreError(QStringLiteral("テーブル「%1」に書き込めません（%2）。").arg(name, e.text()));
+        return StoreError(QStringLiteral("テーブル「%1」のファイルを開けません。ファイルが見つからないか、開く権限がありません。").arg(name));
+    case 10:  // SQLITE_IOERR
+        return StoreError(QStringLiteral("テーブル「%1」の読み書き中にディスクのエラーが起きました。この操作は登録しませんでした。").arg(name));
     default:
-        return StoreError(QStringLiteral("テーブル「%1」でデータベースのエラーが起きました（%2）。").arg(name, e.text()));
+        return StoreError(QStringLiteral("テーブル「%1」でデータベースのエラーが起きました（エラー番号 %2）。この操作は登録しませんでした。")
+                              .arg(name, e.nativeErrorCode()));
     }
 }
 
@@ -280,6 +414,8 @@ void Table::setNoRow() {
     m_rowid = 0;
     m_row.clear();
     m_buffer.clear();
+    m_snapshot.clear();
+    m_changed.clear();
     m_modified = false;
     m_bof = m_eof = true;
     m_recNo = -1;
@@ -513,9 +649,12 @@ QVector<Table::Row> Table::rows(int from, int count) const {
 
 void Table::append() {
     checkBrowseMode();
+    requireWritable();
     m_buffer.resize(m_schema.fields.size());
     for (int i = 0; i < m_schema.fields.size(); ++i)
         m_buffer[i] = blankValue(m_schema.fields[i]);
+    m_changed.fill(false, m_schema.fields.size());
+    m_snapshot.clear();
     m_modified = false;
     setState(State::Insert);
     emit currentChanged();
@@ -525,73 +664,279 @@ void Table::edit() {
     requireOpen();
     if (m_state == State::Edit || m_state == State::Insert)
         return;
+    // A read-only table is only shown: every change says why when it is made.
+    if (m_readOnly)
+        return;
     if (m_rowid == 0) {
         append();
         return;
     }
+    // The snapshot a post compares against is taken at the first change, not
+    // here: a row that is only shown in edit state never conflicts.
     m_buffer = m_row;
+    m_snapshot.clear();
+    m_changed.fill(false, m_schema.fields.size());
     m_modified = false;
     setState(State::Edit);
+}
+
+bool Table::readStored(QVector<QVariant>& into) const {
+    if (m_rowid == 0)
+        return false;
+    QSqlQuery& q = prepared(selectSql() + QStringLiteral(" WHERE rowid = ?"));
+    q.addBindValue(m_rowid);
+    exec(q);
+    if (!q.next()) {
+        q.finish();
+        return false;
+    }
+    into.resize(m_schema.fields.size());
+    for (int i = 0; i < m_schema.fields.size(); ++i)
+        into[i] = q.value(i + 1);
+    q.finish();
+    return true;
+}
+
+// The first change of a stored row: the row is read again, so the edit starts
+// from what is stored now and the post compares against exactly that.
+// Answers the fields another program changed since the row was shown.
+QList<int> Table::beginChange() {
+    QList<int> refreshed;
+    QVector<QVariant> stored;
+    if (readStored(stored)) {
+        for (int i = 0; i < stored.size(); ++i)
+            if (!sameValue(m_row.value(i), stored[i]))
+                refreshed << i;
+        m_row = stored;
+    }
+    m_buffer = m_row;
+    m_snapshot = m_row;
+    m_changed.fill(false, m_schema.fields.size());
+    return refreshed;
+}
+
+QString Table::rowLabel(const QVector<QVariant>&) const {
+    return QStringLiteral("テーブル「%1」のこの行").arg(m_displayName);
+}
+
+QStringList Table::changedFieldNames() const {
+    QStringList names;
+    for (int i = 0; i < m_changed.size(); ++i)
+        if (m_changed[i])
+            names << m_schema.fields[i].name;
+    return names;
+}
+
+void Table::conflict(const QStringList& fields, bool deleted, const QVector<QVariant>& stored) {
+    const QVector<QVariant> typed = m_buffer;
+    const QString who = rowLabel(deleted ? m_row : stored);
+    if (deleted) {
+        // Nothing to put the values back over: they stay as a new row, which
+        // the next save stores deliberately.
+        m_buffer = typed;
+        for (int i = 0; i < m_schema.fields.size(); ++i) {
+            if (m_schema.fields[i].type == FieldType::AutoInc)
+                m_buffer[i] = blankValue(m_schema.fields[i]);
+            else
+                m_changed[i] = true;
+        }
+        m_snapshot.clear();
+        m_modified = true;
+        setState(State::Insert);
+        emit currentChanged();
+        throw ConflictError(QStringLiteral("%1は別のプログラムで削除されています。入力した内容は画面に残してあります。"
+                                           "もう一度登録すると新しい行として保存し、取消で入力を破棄します。")
+                                .arg(who));
+    }
+    // The row as stored now, with what was typed put back over it.
+    m_row = stored;
+    m_snapshot = stored;
+    m_buffer = stored;
+    for (int i = 0; i < m_changed.size(); ++i)
+        if (m_changed[i])
+            m_buffer[i] = typed[i];
+    m_modified = true;
+    setState(State::Edit);
+    emit currentChanged();
+    QStringList quotedNames;
+    for (const QString& f : fields)
+        quotedNames << QStringLiteral("「%1」").arg(f);
+    throw ConflictError(QStringLiteral("%1の%2は別のプログラムで変更されています。入力した内容は画面に残してあります。"
+                                       "もう一度登録するとこの内容で保存し、取消で入力を破棄します。")
+                            .arg(who, quotedNames.join(QString())));
+}
+
+void Table::refresh() {
+    requireOpen();
+    if (m_state == State::Insert || m_rowid == 0)
+        return;
+    QVector<QVariant> stored;
+    const bool exists = readStored(stored);
+    if (m_state == State::Browse || !m_modified) {
+        if (!exists) {
+            // Deleted meanwhile: the row that took its place.
+            const bool wasEdit = m_state == State::Edit;
+            m_buffer.clear();
+            setState(State::Browse);
+            m_recNo = -1;
+            if (!step(true) && !step(false))
+                setNoRow();
+            if (wasEdit && m_rowid != 0)
+                edit();
+            emit contentChanged();
+            emit currentChanged();
+            return;
+        }
+        bool differs = false;
+        for (int i = 0; i < stored.size(); ++i)
+            differs = differs || !sameValue(m_row.value(i), stored[i]);
+        if (differs) {
+            m_row = stored;
+            if (m_state == State::Edit)
+                m_buffer = stored;
+            emit currentChanged();
+        }
+        return;
+    }
+    if (!exists)
+        conflict(changedFieldNames(), true, {});
+    QStringList clashes;
+    for (int i = 0; i < m_changed.size(); ++i)
+        if (m_changed[i] && !sameValue(stored[i], m_snapshot.value(i)) && !sameValue(stored[i], m_buffer[i]))
+            clashes << m_schema.fields[i].name;
+    if (!clashes.isEmpty())
+        conflict(clashes, false, stored);
+    bool differs = false;
+    for (int i = 0; i < stored.size(); ++i) {
+        if (!m_changed.value(i) && !sameValue(m_buffer[i], stored[i])) {
+            m_buffer[i] = stored[i];
+            differs = true;
+        }
+    }
+    m_row = stored;
+    m_snapshot = stored;
+    if (differs)
+        emit currentChanged();
 }
 
 void Table::post() {
     requireOpen();
     if (m_state != State::Edit && m_state != State::Insert)
         return;
+    const bool inserting = m_state == State::Insert;
+    if (!inserting && !m_modified) {
+        // Only shown, never changed: nothing to store and nothing to compare.
+        m_buffer.clear();
+        m_changed.clear();
+        m_snapshot.clear();
+        setState(State::Browse);
+        refresh();
+        emit currentChanged();
+        return;
+    }
+    requireWritable();
     // Every value is converted and checked before anything is written, so a
     // refused field leaves the table exactly as it was.
     QVector<QVariant> values(m_schema.fields.size());
-    QStringList columns;
-    QVector<QVariant> binds;
+    QList<int> written;
     for (int i = 0; i < m_schema.fields.size(); ++i) {
         const Field& f = m_schema.fields[i];
         if (f.type == FieldType::AutoInc)
             continue;
+        // An edit writes only the fields it changed: another program's change
+        // to any other field stays.
+        if (!inserting && !m_changed.value(i))
+            continue;
         values[i] = checkedValue(f, m_buffer[i]);
-        columns << quoted(f.name);
-        binds << values[i];
+        written << i;
     }
-    const bool inserting = m_state == State::Insert;
-    QString sql;
-    if (inserting) {
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoted(m_schema.sqlName), columns.join(u','), marks.join(u','));
-    } else {
-        QStringList sets;
-        for (const QString& c : columns)
-            sets << c + QStringLiteral(" = ?");
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(m_schema.sqlName), sets.join(u','));
-        binds << m_rowid;
+    if (!inserting && written.isEmpty()) {
+        m_modified = false;
+        post();
+        return;
     }
 
     qint64 rowid = m_rowid;
-    execSql(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        QSqlQuery& q = prepared(sql);
-        for (const QVariant& v : binds)
-            q.addBindValue(v);
-        exec(q);
-        if (inserting) {
-            rowid = q.lastInsertId().toLongLong();
-        } else if (q.numRowsAffected() == 0) {
-            q.finish();
-            throw StoreError(QStringLiteral("テーブル「%1」のこの行は、ほかのプログラムで削除されています。この内容は登録しませんでした。")
-                                 .arg(m_displayName));
+    // Another program that stored the same value as typed is no conflict:
+    // the comparison is made again against what it stored.
+    for (int attempt = 0;; ++attempt) {
+        QString sql;
+        QVector<QVariant> binds;
+        QStringList columns;
+        for (int i : written) {
+            columns << quoted(m_schema.fields[i].name);
+            binds << values[i];
         }
-        q.finish();
-        execSql(QStringLiteral("COMMIT"));
-    } catch (...) {
-        QSqlQuery rollback(database());
-        rollback.exec(QStringLiteral("ROLLBACK"));
-        throw;
+        if (inserting) {
+            QStringList marks;
+            for (int i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoted(m_schema.sqlName), columns.join(u','), marks.join(u','));
+        } else {
+            // Each written field must still hold what this edit read at its
+            // first change, or another program changed it meanwhile.
+            QStringList sets, unchanged;
+            for (const QString& c : columns) {
+                sets << c + QStringLiteral(" = ?");
+                unchanged << c + QStringLiteral(" IS ?");
+            }
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND %3")
+                      .arg(quoted(m_schema.sqlName), sets.join(u','), unchanged.join(QStringLiteral(" AND ")));
+            binds << m_rowid;
+            for (int i : written)
+                binds << m_snapshot.value(i);
+        }
+
+        bool clash = false, gone = false;
+        QVector<QVariant> stored;
+        execSql(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            QSqlQuery& q = prepared(sql);
+            for (const QVariant& v : binds)
+                q.addBindValue(v);
+            exec(q);
+            if (inserting) {
+                rowid = q.lastInsertId().toLongLong();
+            } else if (q.numRowsAffected() == 0) {
+                clash = true;
+            }
+            q.finish();
+            if (clash) {
+                gone = !readStored(stored);
+                execSql(QStringLiteral("ROLLBACK"));
+            } else {
+                execSql(QStringLiteral("COMMIT"));
+            }
+        } catch (...) {
+            QSqlQuery rollback(database());
+            rollback.exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        if (!clash)
+            break;
+        if (gone)
+            conflict(changedFieldNames(), true, {});
+        QStringList clashes;
+        for (int i : written)
+            if (!sameValue(stored[i], m_snapshot.value(i)) && !sameValue(stored[i], values[i]))
+                clashes << m_schema.fields[i].name;
+        if (!clashes.isEmpty() || attempt > 0) {
+            if (clashes.isEmpty())
+                for (int i : written)
+                    clashes << m_schema.fields[i].name;
+            conflict(clashes, false, stored);
+        }
+        for (int i : written)
+            m_snapshot[i] = stored[i];
     }
 
     m_buffer.clear();
+    m_changed.clear();
+    m_snapshot.clear();
     m_modified = false;
     invalidateCounts();
+    m_rowid = rowid;
     QSqlQuery& q = prepared(selectSql() + QStringLiteral(" WHERE rowid = ?"));
     q.addBindValue(rowid);
     exec(q);
@@ -609,20 +954,38 @@ void Table::cancel() {
     if (m_state != State::Edit && m_state != State::Insert)
         return;
     m_buffer.clear();
+    m_changed.clear();
+    m_snapshot.clear();
     m_modified = false;
     setState(State::Browse);
+    // The row as stored now; one deleted meanwhile gives way to its neighbour.
+    QVector<QVariant> stored;
+    if (m_rowid != 0) {
+        if (readStored(stored)) {
+            m_row = stored;
+        } else {
+            m_recNo = -1;
+            if (!step(true) && !step(false))
+                setNoRow();
+            emit contentChanged();
+        }
+    }
     emit currentChanged();
 }
 
 void Table::remove() {
     requireOpen();
+    requireWritable();
     if (m_state == State::Insert) {
         cancel();
         return;
     }
+    requireWritable();
     if (m_rowid == 0)
         return;  // an empty table: nothing to delete
     m_buffer.clear();
+    m_changed.clear();
+    m_snapshot.clear();
     m_modified = false;
     setState(State::Browse);
 
@@ -695,30 +1058,36 @@ void Table::setValue(const QString& field, const QVariant& value) {
         if (!why.isEmpty())
             throw StoreError(QStringLiteral("「%1」%2 この内容は入力できません。").arg(f.name, why));
     }
-    auto same = [&](const QVariant& held) {
-        return normalised(held) == normalised(value) && held.isNull() == value.isNull();
-    };
-    if (m_state == State::Browse && m_rowid != 0) {
+    requireWritable();
+    if (m_state == State::Browse && m_rowid == 0)
+        edit();  // an empty table: a new row
+    if (m_state == State::Browse || (m_state == State::Edit && !m_modified)) {
+        if (m_state == State::Edit && sameValue(m_buffer[index], value))
+            return;
+        // The first change: the row is read again and becomes the snapshot.
         // The new value is in the buffer before the state changes, so whoever
         // refreshes on stateChanged already sees it: a control being typed in
         // is never handed the old value back.
-        m_buffer = m_row;
-        m_modified = false;
-        const bool changes = !same(m_buffer[index]);
+        const QList<int> refreshed = beginChange();
+        const bool changes = !sameValue(m_buffer[index], value);
         if (changes) {
             m_buffer[index] = value;
+            m_changed[index] = true;
             m_modified = true;
         }
         setState(State::Edit);
+        for (int i : refreshed)
+            if (i != index)
+                emit valueChanged(m_schema.fields[i].name);
         if (changes)
             emit valueChanged(f.name);
         return;
     }
-    if (m_state == State::Browse)
-        edit();  // an empty table: a new row
-    if (same(m_buffer[index]))
+    if (sameValue(m_buffer[index], value))
         return;
     m_buffer[index] = value;
+    if (index < m_changed.size())
+        m_changed[index] = true;
     m_modified = true;
     emit valueChanged(f.name);
 }
@@ -919,6 +1288,7 @@ qint64 Table::nextAutoNumber() const {
 
 void Table::insertRows(const std::function<bool(QVector<QVariant>& values)>& next) {
     checkBrowseMode();
+    requireWritable();
     QStringList columns, marks;
     for (const Field& f : m_schema.fields) {
         columns << quoted(f.name);

@@ -105,6 +105,21 @@ public:
     void cancel();
     void remove();
     bool isModified() const { return m_modified; }
+    // Brings the current row up to date with the file: fields this edit has not
+    // changed take what another program stored meanwhile. Throws ConflictError
+    // (the changed values kept, still in edit state) when another program
+    // changed one of the fields this edit changed, or deleted the row.
+    void refresh();
+
+    // --- read-only ------------------------------------------------------------
+    // A table that is damaged, or whose file or folder cannot be written, is
+    // opened read-only: every change is refused with readOnlyReason().
+    bool isReadOnly() const { return m_readOnly; }
+    QString readOnlyReason() const { return m_readOnlyReason; }
+    // Why the last open() failed ("" after a successful open).
+    QString openFailure() const { return m_openFailure; }
+    // What an action on a table that is not open tells the practitioner.
+    QString notOpenMessage() const;
 
     // --- fields -----------------------------------------------------------
     int fieldIndex(const QString& field) const;  // case-insensitive; -1 when unknown
@@ -160,6 +175,8 @@ signals:
 
 protected:
     QSqlDatabase database() const;
+    // How the conflict message names a row ("客「山田」" and the like).
+    virtual QString rowLabel(const QVector<QVariant>& values) const;
 
 private:
     void requireOpen() const;
@@ -178,6 +195,15 @@ private:
     bool moveToEnd(bool toFirst);
     void invalidateCounts();
     StoreError sqlError(const QSqlError& e) const;
+    void openConnection(bool readOnly);
+    void openChecked(bool writable);
+    void closeConnection();
+    void becomeReadOnly(const QString& reason) const;
+    void requireWritable() const;
+    bool readStored(QVector<QVariant>& into) const;  // the current row as stored; false: gone
+    QList<int> beginChange();            // the first change of a stored row: re-read it
+    [[noreturn]] void conflict(const QStringList& fields, bool deleted, const QVector<QVariant>& stored);
+    QStringList changedFieldNames() const;
 
     Schema m_schema;
     QString m_path, m_displayName, m_connection;
@@ -188,6 +214,11 @@ private:
     qint64 m_rowid = 0;            // 0: no stored current row
     QVector<QVariant> m_row;       // stored values of the current row
     QVector<QVariant> m_buffer;    // values being edited (Edit, Insert)
+    QVector<QVariant> m_snapshot;  // the row as read at this edit's first change
+    QVector<bool> m_changed;       // fields this edit changed
+    mutable bool m_readOnly = false;
+    mutable QString m_readOnlyReason;
+    QString m_openFailure;
     bool m_modified = false;
     int m_busyTimeoutMs = 5000;
     bool m_bof = true, m_eof = true;

@@ -51,6 +51,8 @@ QString temporaryBeside(const QString& path) {
 
 // Puts a finished temporary file at path, never over an existing file.
 bool linkIntoPlace(const QString& temporary, const QString& path) {
+    // Birth data and notes are personal: the owner alone reads the tables.
+    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     syncPath(temporary, false);
     const bool placed = QFile::rename(temporary, path);  // refuses an existing target
     if (!placed)
@@ -177,8 +179,12 @@ QString ensureTable(const QString& tableFolder, const QString& seedFolder, const
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return {};  // the practitioner's table: never replaced, whatever state it is in
     try {
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-            throw StoreError(QStringLiteral("フォルダ「%1」を作れません。").arg(QFileInfo(path).absolutePath()));
+        const QString folder = QFileInfo(path).absolutePath();
+        const bool madeNow = !QFileInfo::exists(folder);
+        if (!QDir().mkpath(folder))
+            throw StoreError(QStringLiteral("フォルダ「%1」を作れません。").arg(folder));
+        if (madeNow)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         setAsideStaleJournals(path);
         if (where.folder == personLocation().folder) {
             createTableFile(path, personSchema());

@@ -67,7 +67,14 @@ const Table::Row* TableModel::rowAt(int row) const {
         // so a long scroll through 100,000 rows does not pile them all up.
         if (m_blocks.size() > 256)
             m_blocks.clear();
-        it = m_blocks.insert(block, m_table->rows(block * kBlock, kBlock));
+        QVector<Table::Row> rows;
+        try {
+            rows = m_table->rows(block * kBlock, kBlock);
+        } catch (const StoreError&) {
+            // Rows on a damaged page show empty: painting must never throw,
+            // and the table has said why it is read-only.
+        }
+        it = m_blocks.insert(block, rows);
     }
     const int offset = row % kBlock;
     return offset < it->size() ? &(*it)[offset] : nullptr;

@@ -37,4 +37,14 @@ std::optional<QString> TextTable::find(const QString& key1, const QString& key2)
     return std::nullopt;
 }
 
+QString TextTable::rowLabel(const QVector<QVariant>& values) const {
+    QStringList keys;
+    for (const char* field : {"Key1", "key2"}) {
+        const QString k = values.value(schema().indexOf(QString::fromLatin1(field))).toString().trimmed();
+        if (!k.isEmpty())
+            keys << k;
+    }
+    return QStringLiteral("%1 の文章「%2」").arg(displayName(), keys.join(QStringLiteral("／")));
+}
+
 }  // namespace zevavir::store

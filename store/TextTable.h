@@ -19,6 +19,11 @@ public:
     // folder: "db" or "db2".
     void openIn(const QString& programFolder, const QString& folder);
 
+protected:
+    QString rowLabel(const QVector<QVariant>& values) const override;
+
+public:
+
     // The memo of the first row, in the table's current order, whose Key1 is
     // key1 and whose key2 is key2, compared exactly (an empty key2 matches only
     // an empty key2). Leaves the table on the matched row, or on its last row

@@ -1,5 +1,8 @@
 // The table layer against the sizes a practitioner reaches: 100,000 clients,
 // the full mansion table, full text tables.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -86,15 +89,35 @@ Register& reg() {
     return r;
 }
 
+// Drops the file's pages from the operating system's cache: the next read
+// comes from the disk, as at the first start after a reboot.
+void evictFromCache(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// Arg 1: cold, the register's file evicted from the cache before each open.
 void BM_OpenPersonTable(benchmark::State& state) {
     Register& r = reg();
+    const bool cold = state.range(0) != 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            evictFromCache(personLocation().path(r.dir.path()));
+            state.ResumeTiming();
+        }
         PersonTable t;
-        t.openIn(r.dir.path());  // checks the layout, ensures the twelve indexes, lands on the first row
+        // Checks the layout, quick-checks every page, ensures the twelve
+        // indexes, lands on the first row.
+        t.openIn(r.dir.path());
         benchmark::DoNotOptimize(t.recordCount());
     }
 }
-BENCHMARK(BM_OpenPersonTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPersonTable)->Arg(0)->Arg(1)->ArgNames({"cold"})->Unit(benchmark::kMillisecond);
 
 // The first open of a register whose indexes do not exist yet.
 void BM_OpenPersonTableMakingIndexes(benchmark::State& state) {

@@ -210,7 +210,13 @@ private slots:
         for (auto* b : {w.gotop, w.golast, w.godel, w.memobtn, w.searchbtn, w.okbtn})
             QTest::mouseClick(b, Qt::LeftButton);
         QTest::mouseClick(w.gonnew, Qt::LeftButton);
-        QCOMPARE(messages.shown.size(), before);  // nothing to act on, nothing crashes
+        // No silent buttons: each press says why nothing happens, nothing crashes.
+        QCOMPARE(messages.shown.size(), before + 7);
+        for (size_t i = before; i < messages.shown.size(); ++i) {
+            const QString text = QString::fromStdString(messages.shown[i].text);
+            QVERIFY2(text.contains(QStringLiteral("jinmei/人名DB.db")) && text.contains(QStringLiteral("この操作はできません")),
+                     qPrintable(text));
+        }
         QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
     }
 

@@ -129,6 +129,98 @@ private slots:
         QVERIFY(f.readAll().contains("title=\x81\x60\r\n"));
     }
 
+    void pastedLineBreaksAndControlCharactersAreRefused_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("CR LF and a section") << QStringLiteral("A\r\n[other]\r\nfoo=1");
+        QTest::newRow("LF alone") << QStringLiteral("A\ntel=");
+        QTest::newRow("CR alone") << QStringLiteral("A\r[owner]");
+        QTest::newRow("tab") << QStringLiteral("A\tB");
+        QTest::newRow("NUL") << QString(QStringLiteral("A")) + QChar(0) + QStringLiteral("B");
+    }
+    void pastedLineBreaksAndControlCharactersAreRefused()
+    {
+        QFETCH(QString, title);
+        QDir().mkpath(QFileInfo(iniPath()).absolutePath());
+        const QByteArray before("[owner]\r\ntitle=old\r\ntel=03-0000\r\n");
+        {
+            QFile f(iniPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        Tenvfrm env(ctx_);
+        env.titlebox->setText(title);
+        QTest::mouseClick(env.regbtn, Qt::LeftButton);
+        QCOMPARE(messages_.shown.size(), size_t(1));
+        QVERIFY(QString::fromStdString(messages_.shown[0].text).contains(QStringLiteral("制御文字")));
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(readSettings(iniPath()).tel, QStringLiteral("03-0000"));
+        // The file layer refuses it too, whoever calls it.
+        QVERIFY(writeSettings(iniPath(), OwnerSettings{title, {}, {}, {}}).has_value());
+    }
+
+    void linesNotOwnedAreKeptByteForByteAndTheFileIsTheOwnersAlone()
+    {
+        QDir().mkpath(QFileInfo(iniPath()).absolutePath());
+        // Bytes code page 932 cannot decode, an LF-only line end, a lone CR
+        // inside a line and a last line without a line end.
+        const QByteArray foreign("[other]\nraw=\x80\xa0\xfd\xfe\xff\x85\x7f\r\nmixed=a\rb\r\n[owner]\r\ntitle=old\r\n"
+                                 "; comment \xef\xbb\xbf\r\n[tail]\nlast=\xf0\x9f\x98\x80");
+        {
+            QFile f(iniPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(foreign);
+        }
+        QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        Tenvfrm env(ctx_);
+        type(env.telbox, QStringLiteral("0120"));
+        QTest::mouseClick(env.regbtn, Qt::LeftButton);
+        QVERIFY(messages_.shown.empty());
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[other]\nraw=\x80\xa0\xfd\xfe\xff\x85\x7f\r\nmixed=a\rb\r\n[owner]\r\ntitle=old\r\n"
+                                         "; comment \xef\xbb\xbf\r\ntel=0120\r\nurl=\r\nemail=\r\n[tail]\nlast=\xf0\x9f\x98\x80"));
+        QCOMPARE(QFile::permissions(iniPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                    QFileDevice::WriteUser);
+    }
+
+    void anOversizedFileIsNotReadAndSetAsideOnlyWhenConfirmed()
+    {
+        QDir().mkpath(QFileInfo(iniPath()).absolutePath());
+        {
+            QFile f(iniPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[owner]\r\ntitle=big\r\n");
+            f.write(QByteArray(1024 * 1024 + 1, ';'));
+        }
+        const qint64 size = QFileInfo(iniPath()).size();
+        Tenvfrm env(ctx_);
+        QCOMPARE(messages_.shown.size(), size_t(1));
+        QVERIFY(QString::fromStdString(messages_.shown[0].text).contains(QStringLiteral("大きすぎる")));
+        QCOMPARE(env.titlebox->text(), QString());  // defaults, not the file's title
+
+        QStringList asked;
+        bool answer = false;
+        ctx_.ask = [&](const QString& q) { asked << q; return answer; };
+        env.titlebox->setText(QStringLiteral("新しい題"));
+        QTest::mouseClick(env.regbtn, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(QFileInfo(iniPath()).size(), size);  // refused: untouched
+
+        answer = true;
+        QTest::mouseClick(env.regbtn, Qt::LeftButton);
+        ctx_.ask = nullptr;
+        QCOMPARE(readSettings(iniPath()).title, QStringLiteral("新しい題"));
+        QVERIFY(QFileInfo(iniPath()).size() < 1024);
+        const QStringList aside = QDir(QFileInfo(iniPath()).absolutePath())
+                                      .entryList({QStringLiteral("kairon.ini.20*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(QFileInfo(QFileInfo(iniPath()).absolutePath() + u'/' + aside[0]).size(), size);
+        QFile::remove(QFileInfo(iniPath()).absolutePath() + u'/' + aside[0]);
+    }
+
     void layoutScrollsDownToTheDatabaseButton()
     {
         Tenvfrm env(ctx_);

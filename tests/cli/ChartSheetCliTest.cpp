@@ -84,6 +84,8 @@ TEST_F(ChartSheetCli, WritesOneA4LandscapePage) {
         const CommandRun r = chartSheet(client(name, out));
         ASSERT_EQ(r.status, 0) << r.err;
         ASSERT_TRUE(fs::exists(out));
+        // A chart is personal data: the owner's alone, whatever the umask.
+        EXPECT_EQ(fs::status(out).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
         int status = -1;
         const std::string info = capture("pdfinfo " + quoted(out.string()), &status);
         ASSERT_EQ(status, 0) << "pdfinfo (poppler-utils) could not read the file";

@@ -385,7 +385,9 @@ void TestTextTableScreens::screensOverUnopenedTablesStayEmpty()
             QVERIFY(!s->DBNavigator1->button(DBNavigator::Action(a))->isEnabled());
     }
     QVERIFY(!runadb->CaptionDBNavi1->button(DBNavigator::Edit)->isEnabled());
-    QVERIFY(messages.shown.empty());
+    // The search button of the unopened mansion table says why it finds nothing.
+    QCOMPARE(messages.shown.size(), size_t(1));
+    QVERIFY(QString::fromStdString(messages.shown[0].text).contains(QStringLiteral("開いていない")));
     qDeleteAll(ctx.windows);
 }
 

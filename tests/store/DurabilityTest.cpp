@@ -1,6 +1,7 @@
 // Durable settings on every table, atomic posts under a crash, a second
 // program on the same table, and tables that cannot be opened.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -166,6 +167,22 @@ TEST(Durability, ATableThatCannotBeOpenedIsLeftAsItIs) {
         EXPECT_FALSE(table.isOpen());
         EXPECT_EQ(digestOf(path), before) << c.what;
         EXPECT_FALSE(QFile::exists(path + "-wal")) << c.what;
+    }
+}
+
+TEST(Durability, TablesAreCreatedForTheOwnerAlone) {
+    testing::ProgramFolder folder;
+    folder.writeFixtureSeeds();
+    const mode_t before = ::umask(0);  // the widest: the modes come from the program itself
+    const QStringList problems = ensureTables(folder.path());
+    ::umask(before);
+    ASSERT_TRUE(problems.isEmpty());
+    for (const TableLocation& where : tableLocations()) {
+        const QFileInfo file(where.path(folder.path()));
+        EXPECT_EQ(file.permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser) << where.displayName().toStdString();
+        EXPECT_EQ(QFileInfo(file.absolutePath()).permissions() & 0x0777,
+                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)
+            << where.displayName().toStdString();
     }
 }
 
