@@ -30,7 +30,8 @@ std::vector<DiagnosisInput> inputs(int year, int count) {
                    std::to_string(i % 12 + 1) + "/" + std::to_string(i % 28 + 1);
         in.sex = i % 2 ? "男" : "女";
         in.time = times[i % 5];
-        in.today = {2024, 7, 7};
+        // After every birth: the made-up calendar years lie in the future.
+        in.today = {year <= 2024 ? 2024 : year + 1, 7, 7};
         list.push_back(in);
     }
     return list;
