@@ -2,44 +2,21 @@
 // a good client, a clear message and no file for a bad one.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "CommandRun.h"
+
 namespace zevavir {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'') q.append("'\\''");
-        else q.push_back(c);
-    }
-    q.push_back('\'');
-    return q;
-}
-
-std::string capture(const std::string& command, int* status) {
-    std::string out;
-    std::FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int st = pclose(p);
-    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
+using test::capture;
+using test::CommandRun;
 
 class ChartSheetCli : public testing::Test {
 protected:
@@ -56,18 +33,8 @@ protected:
     void TearDown() override { fs::remove_all(home_); }
 
     CommandRun chartSheet(std::vector<std::string> args) {
-        std::string cmd = quoted(ZV_EXECUTABLE);
-        cmd.append(" chart-sheet");
-        for (const auto& a : args) cmd.append(" ").append(quoted(a));
-        const fs::path err = home_ / "stderr.txt";
-        cmd.append(" 2>").append(quoted(err.string()));
-        std::string env = "XDG_CONFIG_HOME=";
-        env.append(quoted(home_.string())).append(" ");
-        CommandRun r;
-        r.out = capture(env + cmd, &r.status);
-        std::ifstream e(err);
-        r.err.assign(std::istreambuf_iterator<char>(e), {});
-        return r;
+        args.insert(args.begin(), "chart-sheet");
+        return test::runZevavir(args, {{"XDG_CONFIG_HOME", home_.string()}});
     }
     std::vector<std::string> client(const std::string& name, const fs::path& out) {
         return {"--birth", "1959/5/7", "--sex", "男", "--time", "11:00-13:00", "--name", name,
@@ -87,12 +54,12 @@ TEST_F(ChartSheetCli, WritesOneA4LandscapePage) {
         // A chart is personal data: the owner's alone, whatever the umask.
         EXPECT_EQ(fs::status(out).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
         int status = -1;
-        const std::string info = capture("pdfinfo " + quoted(out.string()), &status);
+        const std::string info = capture("pdfinfo " + test::shellQuoted(out.string()), &status);
         ASSERT_EQ(status, 0) << "pdfinfo (poppler-utils) could not read the file";
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
         EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
         // The page carries the client's chart as text.
-        const std::string text = capture("pdftotext -layout " + quoted(out.string()) + " -", &status);
+        const std::string text = capture("pdftotext -layout " + test::shellQuoted(out.string()) + " -", &status);
         EXPECT_NE(text.find("命式表"), std::string::npos);
         EXPECT_NE(text.find(name + "様 1959/5/7 生まれの命式表"), std::string::npos) << text;
     }

@@ -2,13 +2,13 @@
 // the distance, the pair without a mansion, the two-page sheet, usage errors.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "CommandRun.h"
 #include "MiniJson.h"
 
 namespace zevavir {
@@ -17,32 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Json;
 
-struct CompatRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'') q.append("'\\''");
-        else q.push_back(c);
-    }
-    q.push_back('\'');
-    return q;
-}
-
-std::string capture(const std::string& command, int* status) {
-    std::string out;
-    std::FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int st = pclose(p);
-    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
+using CompatRun = test::CommandRun;
+using test::capture;
 
 class CompatCli : public testing::Test {
 protected:
@@ -55,16 +31,9 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // The program folder of the build (calendar files, seeds), settings of this test only.
-    CompatRun compat(const std::vector<std::string>& args) {
-        std::string cmd = "XDG_CONFIG_HOME=" + quote(dir_.string()) + " " + quote(ZV_EXECUTABLE) + " compat";
-        for (const auto& a : args) cmd.append(" ").append(quote(a));
-        const fs::path err = dir_ / "stderr.txt";
-        cmd.append(" 2>").append(quote(err.string()));
-        CompatRun r;
-        r.out = capture(cmd, &r.status);
-        std::ifstream e(err);
-        r.err.assign(std::istreambuf_iterator<char>(e), {});
-        return r;
+    CompatRun compat(std::vector<std::string> args) {
+        args.insert(args.begin(), "compat");
+        return test::runZevavir(args, {{"XDG_CONFIG_HOME", dir_.string()}});
     }
 
     fs::path dir_;
@@ -123,11 +92,11 @@ TEST_F(CompatCli, WritesTheTwoPageSheet) {
     const CompatRun r = compat(args);
     ASSERT_EQ(r.status, 0) << r.err;
     int status = -1;
-    const std::string info = capture("pdfinfo " + quote(out.string()), &status);
+    const std::string info = capture("pdfinfo " + test::shellQuoted(out.string()), &status);
     ASSERT_EQ(status, 0);
     EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
     EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
-    const std::string text = capture("pdftotext -layout " + quote(out.string()) + " -", &status);
+    const std::string text = capture("pdftotext -layout " + test::shellQuoted(out.string()) + " -", &status);
     EXPECT_NE(text.find("相性診断表"), std::string::npos);
     EXPECT_NE(text.find("勅使河原アレクサンドラ・エリザベート花様"), std::string::npos) << text;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CommandRun.h"
 #include "MiniJson.h"
 
 namespace zevavir {
@@ -18,38 +18,8 @@ namespace fs = std::filesystem;
 using test::Json;
 using test::JsonParser;
 
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'') q.append("'\\''");
-        else q.push_back(c);
-    }
-    q.push_back('\'');
-    return q;
-}
-
-CliRun runZevavir(const std::vector<std::string>& args) {
-    const fs::path errFile = fs::temp_directory_path() / ("zv-cli-stderr-" + std::to_string(getpid()) + ".txt");
-    std::string cmd = quote(ZV_EXECUTABLE);
-    for (const auto& a : args) cmd.append(" ").append(quote(a));
-    cmd.append(" 2>").append(quote(errFile.string()));
-    CliRun r;
-    std::FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::ifstream e(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(e), {});
-    return r;
-}
+using CliRun = test::CommandRun;
+using test::runZevavir;
 
 bool validUtf8(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
