@@ -10,13 +10,11 @@
 #include <string>
 
 #include "app/ProgramContext.h"
+#include "cli/ClientOptions.h"
 #include "cli/CommandLine.h"
-#include "cli/DiagnoseCommand.h"
 #include "cli/MansionSource.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
-#include "engine/calendar/HourPillar.h"
-#include "engine/calendar/TimeText.h"
 #include "engine/calendar/manrekiu.h"
 #include "reports/ChartSheet.h"
 #include "reports/PageOutput.h"
@@ -44,15 +42,6 @@ int fail(const QString& message) {
     return 1;
 }
 
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDate d) : date_(d) {}
-    QDate today() const override { return date_; }
-
-private:
-    QDate date_;
-};
-
 }  // namespace
 
 int runChartSheet(int argc, char** argv) {
@@ -60,23 +49,9 @@ int runChartSheet(int argc, char** argv) {
         argc, argv, {"--birth", "--sex", "--time", "--name", "--today", "--print-year", "--home", "-o"});
     if (const auto status = line.endsHere(kUsage)) return *status;
     std::map<std::string, std::string>& opts = line.options;
-    if (!opts.count("--birth") || !opts.count("--sex")) return usageError("--birth と --sex を指定して下さい");
-    if (!isSexText(opts["--sex"])) return usageError("--sex は 男 または 女 で指定して下さい: " + opts["--sex"]);
-    if (readTimeText(opts["--time"]).kind == TimeKind::Unreadable)
-        return usageError("--time は時刻の一覧の項目か時刻（12:30 など）で指定して下さい: " + opts["--time"]);
     if (!opts.count("-o") || opts["-o"].empty()) return usageError("-o で出力する PDF ファイルを指定して下さい");
-
-    QDate today = QDate::currentDate();
-    if (opts.count("--today")) {
-        today = QDate::fromString(QString::fromStdString(opts["--today"]), QStringLiteral("yyyy/M/d"));
-        if (!today.isValid()) return usageError("--today は YYYY/MM/DD で指定して下さい: " + opts["--today"]);
-    }
-    int printYear = today.year();
-    if (opts.count("--print-year")) {
-        bool ok = false;
-        printYear = QString::fromStdString(opts["--print-year"]).toInt(&ok);
-        if (!ok || printYear < 1) return usageError("--print-year は西暦の年で指定して下さい: " + opts["--print-year"]);
-    }
+    const std::optional<ClientOptions> client = readClientOptions(opts, kUsage);
+    if (!client) return 2;
 
     // Pages only: Qt's offscreen platform unless the caller chose one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -86,17 +61,11 @@ int runChartSheet(int argc, char** argv) {
     ProgramContext context;
     context.programFolder = folders.program;
     context.userDataFolder = folders.userData;
-    FixedClock clock(today);
+    FixedClock clock(client->today);
     context.clock = &clock;
-    context.printYear = printYear;
+    context.printYear = client->printYear;
     context.settings = readSettings(settingsFilePath());
 
-    DiagnosisInput input;
-    input.birth = opts["--birth"];
-    input.sex = opts["--sex"];
-    input.name = opts["--name"];
-    input.time = opts["--time"];
-    input.today = {today.year(), today.month(), today.day()};
     Treki reki(folders.program.toStdString());
     // The chart stands without the mansion table: the sheet then shows no
     // mansion, and says why on stderr.
@@ -104,7 +73,7 @@ int runChartSheet(int argc, char** argv) {
     auto mansions = openMansionSource(folders, mansionProblem);
     if (!mansions) fail(mansionProblem);
     RecordingMessages messages;
-    context.diagnosis = diagnose(input, context.chart, reki, mansions.get(), messages);
+    context.diagnosis = diagnose(client->input, context.chart, reki, mansions.get(), messages);
     for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
     if (!context.diagnosis.completed) return fail(QStringLiteral("診断できませんでした。命式表は作られていません。"));
     context.chartComplete = true;

@@ -10,12 +10,11 @@
 
 #include "app/DispUnit1.h"
 #include "app/ProgramContext.h"
-#include "cli/DiagnoseCommand.h"
 #include "cli/MansionSource.h"
+#include "cli/ClientOptions.h"
 #include "cli/CommandLine.h"
 #include "cli/ProgramFolder.h"
 #include "engine/Diagnosis.h"
-#include "engine/calendar/TimeText.h"
 #include "engine/calendar/manrekiu.h"
 #include "reports/BookletPdf.h"
 #include "reports/MansionNote.h"
@@ -54,11 +53,6 @@ std::optional<int> readPdfCommand(int argc, char** argv, std::initializer_list<s
     return std::nullopt;
 }
 
-std::optional<QDate> parseDate(const std::string& text) {
-    const QDate d = QDate::fromString(QString::fromStdString(text), QStringLiteral("yyyy/M/d"));
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
-}
-
 // The window-less subcommands draw pages only: Qt's offscreen platform
 // unless the caller chose one.
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
@@ -84,15 +78,6 @@ int reportRun(const reports::PdfRunResult& run) {
     return fail(QStringLiteral("%1で止まったため、PDFファイルは作られていません。").arg(run.stoppedAt));
 }
 
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDate d) : date_(d) {}
-    QDate today() const override { return date_; }
-
-private:
-    QDate date_;
-};
-
 }  // namespace
 
 int runBooklet(int argc, char** argv) {
@@ -101,54 +86,19 @@ int runBooklet(int argc, char** argv) {
             argc, argv, {"--birth", "--sex", "--time", "--name", "--today", "--print-year", "--home", "-o"},
             kBookletUsage, opts))
         return *status;
-    if (!opts.count("--birth") || !opts.count("--sex")) {
-        std::fprintf(stderr, "--birth と --sex を指定して下さい\n%s", kBookletUsage);
-        return 2;
-    }
-    if (readTimeText(opts["--time"]).kind == TimeKind::Unreadable) {
-        std::fprintf(stderr, "--time は時刻の一覧の項目か時計の時刻（12:30）で指定して下さい: %s\n%s",
-                     opts["--time"].c_str(), kBookletUsage);
-        return 2;
-    }
-    if (!isSexText(opts["--sex"])) {
-        std::fprintf(stderr, "--sex は 男 または 女 で指定して下さい: %s\n%s", opts["--sex"].c_str(), kBookletUsage);
-        return 2;
-    }
-    QDate today = QDate::currentDate();
-    if (opts.count("--today")) {
-        const auto d = parseDate(opts["--today"]);
-        if (!d) {
-            std::fprintf(stderr, "--today は YYYY/MM/DD で指定して下さい: %s\n", opts["--today"].c_str());
-            return 2;
-        }
-        today = *d;
-    }
-    int printYear = today.year();
-    if (opts.count("--print-year")) {
-        bool ok = false;
-        printYear = QString::fromStdString(opts["--print-year"]).toInt(&ok);
-        if (!ok || printYear < 1) {
-            std::fprintf(stderr, "--print-year は西暦の年で指定して下さい: %s\n", opts["--print-year"].c_str());
-            return 2;
-        }
-    }
+    const std::optional<ClientOptions> client = readClientOptions(opts, kBookletUsage);
+    if (!client) return 2;
     const ProgramFolders folders = commandFolders(opts["--home"]);
     auto app = makeApplication(argc, argv);
 
     ProgramContext context;
     context.programFolder = folders.program;
     context.userDataFolder = folders.userData;
-    FixedClock clock(today);
+    FixedClock clock(client->today);
     context.clock = &clock;
-    context.printYear = printYear;
+    context.printYear = client->printYear;
     context.settings = readSettings(settingsFilePath());
 
-    DiagnosisInput input;
-    input.birth = opts["--birth"];
-    input.sex = opts["--sex"];
-    input.name = opts["--name"];
-    input.time = opts["--time"];
-    input.today = {today.year(), today.month(), today.day()};
     Treki reki(folders.program.toStdString());
     QString mansionProblem;
     auto mansions = openMansionSource(folders, mansionProblem);
@@ -158,7 +108,7 @@ int runBooklet(int argc, char** argv) {
     }
     context.runa = mansions.get();
     RecordingMessages messages;
-    const DiagnosisResult result = diagnose(input, context.chart, reki, mansions.get(), messages);
+    const DiagnosisResult result = diagnose(client->input, context.chart, reki, mansions.get(), messages);
     for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
     if (!result.completed) return fail(QStringLiteral("診断できませんでした。鑑定書は作られていません。"));
     context.chartComplete = true;
