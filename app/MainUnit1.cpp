@@ -387,7 +387,7 @@ void Form1::okbtnClick()
     if ((birthBinding_ && !birthBinding_->settle()) || (timeBinding_ && !timeBinding_->settle()))
         return;
     // Until this run completes, the chart is not one to print from.
-    ctx_.chartComplete = false;
+    ctx_.diagnosis = {};
     // Before the diagnosis: the current row into edit state (an empty register
     // gets a new row).
     // The row as stored now: a chart is never made from values another
@@ -413,10 +413,8 @@ void Form1::okbtnClick()
 
     WindowEffects effects(*this, *ctx_.person);
     DiagnosisResult result;
-    ctx_.diagnosis = {};  // the chart record is about to be rewritten
     try {
         result = diagnose(in, ctx_.chart, *ctx_.reki, ctx_.runa, *ctx_.messages, &effects);
-        ctx_.diagnosis = result;
     } catch (const store::StoreError& e) {
         // The mansion table failed under the lookup (missing or damaged file):
         // the run is abandoned with the row unsaved.
@@ -435,7 +433,7 @@ void Form1::okbtnClick()
     // The person words are in the row: save it.
     if (!guarded([](store::Table& t) { t.post(); }))
         return;
-    ctx_.chartComplete = true;
+    ctx_.diagnosis = result;
 
     // The whole chart beside the register, under the print screen.
     if (ctx_.showChart)

@@ -40,13 +40,13 @@ struct ProgramContext {
     // The chart record of the last diagnosis; the print screen only reads it.
     Tmandata chart;
     // What that diagnosis reported besides the record (luck pillars, the
-    // assumed hour); `completed` is false while the record is not a whole chart.
+    // assumed hour). A diagnosis clears it when it starts and keeps its result
+    // only once the run completed and its row was saved.
     DiagnosisResult diagnosis;
-    // The last diagnosis completed: only then does `chart` describe one client
-    // from beginning to end. A diagnosis clears it when it starts and sets it
-    // when it succeeds, so pages built on the chart are never printed from a
-    // record a stopped run left half changed.
-    bool chartComplete = false;
+    // Only then does `chart` describe one client from beginning to end, so
+    // pages built on the chart are never printed from a record a stopped run
+    // left half changed.
+    bool chartComplete() const { return diagnosis.completed; }
     // The calendar object; shared_ptr so this header needs only its name.
     // (The interpretation tables are the engine's own constants: tinfo10()
     // and its kin, built during the title window.)

@@ -76,7 +76,6 @@ int runChartSheet(int argc, char** argv) {
     context.diagnosis = diagnose(client->input, context.chart, reki, mansions.get(), messages);
     for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
     if (!context.diagnosis.completed) return fail(QStringLiteral("診断できませんでした。命式表は作られていません。"));
-    context.chartComplete = true;
 
     reports::ReportPages pages;
     const QString path = QFileInfo(QString::fromStdString(opts["-o"])).absoluteFilePath();

@@ -111,7 +111,7 @@ int runBooklet(int argc, char** argv) {
     const DiagnosisResult result = diagnose(client->input, context.chart, reki, mansions.get(), messages);
     for (const Message& m : messages.shown) std::fprintf(stderr, "%s\n", m.text.c_str());
     if (!result.completed) return fail(QStringLiteral("診断できませんでした。鑑定書は作られていません。"));
-    context.chartComplete = true;
+    context.diagnosis = result;
     if (context.chart.runa == 0)
         std::fprintf(stderr, "18ページ: %s\n", qPrintable(reports::noMansionNote(context.chart, mansions.get())));
 

@@ -275,7 +275,7 @@ void Ttenpufrm::openSavedFolder() {
 
 void Ttenpufrm::showClient() {
     const Tmandata& chart = context_.chart;
-    if (!context_.chartComplete) {
+    if (!context_.chartComplete()) {
         clientLabel->setText(QStringLiteral("診断が完了していません。鑑定のページは、診断が完了してから印刷できます。"));
         return;
     }
@@ -301,7 +301,7 @@ bool Ttenpufrm::event(QEvent* e) {
 
 bool Ttenpufrm::chartReady() {
     showClient();
-    if (context_.chartComplete) return true;
+    if (context_.chartComplete()) return true;
     tell(QStringLiteral("診断が完了していないため印刷できません。"));
     return false;
 }

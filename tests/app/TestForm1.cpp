@@ -225,10 +225,10 @@ private slots:
     {
         RunningProgram run(diagnosisFolder());
         Form1& w = *run.ctx().mainWindow;
-        QVERIFY(!run.ctx().chartComplete);
+        QVERIFY(!run.ctx().chartComplete());
         enterClient(w, QStringLiteral("山田花子"), QStringLiteral("1959/5/7"), 0, 2);
         QTest::mouseClick(w.okbtn, Qt::LeftButton);
-        QVERIFY(run.ctx().chartComplete);
+        QVERIFY(run.ctx().chartComplete());
 
         // A year without a calendar file stops the run after the chart was cleared.
         w.birthday->clear();
@@ -237,13 +237,13 @@ private slots:
         QTest::mouseClick(w.okbtn, Qt::LeftButton);
         QCOMPARE(run.printScreenShown, 1);
         QCOMPARE(run.messageTexts().size(), 1);
-        QVERIFY(!run.ctx().chartComplete);
+        QVERIFY(!run.ctx().chartComplete());
 
         w.birthday->clear();
         QTest::keyClicks(w.birthday, QStringLiteral("1959/5/7"));
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(w.okbtn, Qt::LeftButton);
-        QVERIFY(run.ctx().chartComplete);
+        QVERIFY(run.ctx().chartComplete());
 
         // Stopped at the sex check, before the chart is touched.
         store::Table& t = *run.ctx().person;
@@ -253,7 +253,7 @@ private slots:
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(w.okbtn, Qt::LeftButton);
         QCOMPARE(run.messageTexts().last(), kSexMessage);
-        QVERIFY(!run.ctx().chartComplete);
+        QVERIFY(!run.ctx().chartComplete());
     }
 
     void diagnoseOnAnEmptyRegisterShowsTheSexMessage()

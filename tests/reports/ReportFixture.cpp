@@ -110,7 +110,7 @@ void ReportFixture::setMemo(const QString& folder, const QString& key1, const QS
 
 void ReportFixture::clientA() {
     Tmandata& c = context.chart;
-    context.chartComplete = true;
+    context.diagnosis.completed = true;
     c.simei = "山田花子";
     c.birthtext = "1990/4/5";
     c.nitikan = 1;
@@ -123,7 +123,7 @@ void ReportFixture::clientA() {
 
 void ReportFixture::clientB() {
     Tmandata& c = context.chart;
-    context.chartComplete = true;
+    context.diagnosis.completed = true;
     c.simei = "佐藤一郎";
     c.birthtext = "1961/12/1";
     c.nitikan = 2;

@@ -50,7 +50,6 @@ void diagnoseInto(ReportFixture& f, const QString& name, const Client& c) {
     RecordingMessages messages;
     f.context.diagnosis = diagnose(in, f.context.chart, reki, nullptr, messages);
     QVERIFY(f.context.diagnosis.completed);
-    f.context.chartComplete = true;
 }
 
 QString text(const ReportPage& page, const QString& name) {

@@ -256,7 +256,7 @@ void TestPrintScreen::stoppedDiagnosisRefusesTheChartPages() {
     QFETCH(bool, refused);
     Screen s;
     s.screen->prev1->setChecked(false);
-    s.f.context.chartComplete = false;
+    s.f.context.diagnosis.completed = false;
     const QMap<QString, QAbstractButton*> byName{
         {"btn01", s.screen->btn01}, {"btn02", s.screen->btn02}, {"btn03", s.screen->btn03},
         {"btn04", s.screen->btn04}, {"btn05", s.screen->btn05}, {"btn06", s.screen->btn06},
@@ -276,7 +276,7 @@ void TestPrintScreen::stoppedDiagnosisRefusesTheChartPages() {
 
     // Once a diagnosis completes the same button prints (a new press, not a
     // double-click).
-    s.f.context.chartComplete = true;
+    s.f.context.diagnosis.completed = true;
     s.recording.events.clear();
     s.f.messages.shown.clear();
     QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -298,7 +298,7 @@ void TestPrintScreen::screenNamesWhoseChartItPrints() {
     s.screen->showClient();
     QVERIFY(s.screen->clientLabel->text().contains(QStringLiteral("18ページには盤の代わりに理由")));
     QVERIFY(s.screen->clientLabel->toolTip().contains(QStringLiteral("1909年7月7日")));
-    s.f.context.chartComplete = false;
+    s.f.context.diagnosis.completed = false;
     s.screen->showClient();
     QVERIFY(s.screen->clientLabel->text().startsWith(QStringLiteral("診断が完了していません。")));
 }
