@@ -254,36 +254,5 @@ TEST(Damage, AReadOnlyFileOrFolderIsToldApartFromDamage) {
     }
 }
 
-TEST(Damage, AHeldLockIsToldAsInUse) {
-    testing::ProgramFolder folder;
-    ensureTables(folder.path());
-    const QString path = personLocation().path(folder.path());
-    PersonTable t;
-    t.setBusyTimeout(200);
-    t.openIn(folder.path());
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "lock-holder");
-        other.setDatabaseName(path);
-        ASSERT_TRUE(other.open());
-        QSqlQuery q(other);
-        ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
-        t.append();
-        t.setValue("氏名", "一郎");
-        try {
-            t.post();
-            ADD_FAILURE() << "posted through a held lock";
-        } catch (const StoreError& e) {
-            EXPECT_TRUE(e.message().contains("使用中")) << e.what();
-            EXPECT_FALSE(e.message().contains("locked")) << e.what();
-        }
-        EXPECT_FALSE(t.isReadOnly());
-        q.exec("ROLLBACK");
-        other.close();
-    }
-    QSqlDatabase::removeDatabase("lock-holder");
-    t.post();
-    EXPECT_EQ(t.recordCount(), 1);
-}
-
 }  // namespace
 }  // namespace zevavir::store

@@ -123,8 +123,10 @@ TEST(Durability, ASecondProgramWaitsForTheLockThenGetsAMessage) {
             ADD_FAILURE() << "posted through another program's lock";
         } catch (const StoreError& e) {
             EXPECT_TRUE(e.message().contains("使用中")) << e.what();
+            EXPECT_FALSE(e.message().contains("locked")) << "SQLite's own text stays out: " << e.what();
         }
         EXPECT_EQ(second.state(), State::Insert) << "the row is kept for another try";
+        EXPECT_FALSE(second.isReadOnly()) << "a held lock is not damage";
         ASSERT_TRUE(q.exec("ROLLBACK"));
         other.close();
     }
